@@ -1,0 +1,131 @@
+#include "platform/FileCalls.h"
+
+#include "platform/SystemError.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+FileCallHook& fileCallHook()
+{
+    static FileCallHook hook;
+    return hook;
+}
+
+void announce(FileCall call, const QByteArray& path)
+{
+    if (const FileCallHook& hook = fileCallHook())
+        hook(call, path);
+}
+
+// Holds the O_PATH descriptor used to inspect a file without opening it.
+class PathDescriptor {
+public:
+    explicit PathDescriptor(int fd) : fd_(fd) {}
+    PathDescriptor(const PathDescriptor&) = delete;
+    PathDescriptor& operator=(const PathDescriptor&) = delete;
+    ~PathDescriptor() { ::close(fd_); }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Why an existing name may not be cut: 0 when it may.
+int refusal(const struct stat& status)
+{
+    if (S_ISLNK(status.st_mode))
+        return ELOOP;
+    if (S_ISDIR(status.st_mode))
+        return EISDIR;
+    if (!S_ISREG(status.st_mode))
+        return EINVAL;
+    // Like a read-only attribute, a mode that grants write to nobody binds root too.
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return EACCES;
+    return 0;
+}
+
+FileHandle createEmpty(const QByteArray& path)
+{
+    // O_EXCL: if something appeared at the name meanwhile, it is not ours to cut.
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        raiseLastSystemError("open");
+    return FileHandle(fd, path);
+}
+
+}  // namespace
+
+FileHandle::FileHandle(int fd, QByteArray path) : fd_(fd), path_(std::move(path)) {}
+
+FileHandle::FileHandle(FileHandle&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_))
+{
+}
+
+FileHandle::~FileHandle()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void FileHandle::close()
+{
+    announce(FileCall::Close, path_);
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0)
+        raiseLastSystemError("close");
+}
+
+FileHandle openForTruncating(const QByteArray& path)
+{
+    announce(FileCall::Open, path);
+    // O_PATH inspects the name itself (a link stays a link) without opening
+    // the file, so a device or FIFO sees no open at all.
+    const int probe = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (probe < 0) {
+        if (errno != ENOENT)
+            raiseLastSystemError("open");
+        return createEmpty(path);
+    }
+    const PathDescriptor inspected(probe);
+    struct stat status {};
+    if (::fstat(inspected.get(), &status) != 0)
+        raiseLastSystemError("fstat");
+    if (const int reason = refusal(status))
+        raiseSystemError(reason, "open");
+
+    // Reopening through the descriptor reaches the very file inspected above,
+    // even if the name was swapped for something else in between.
+    const std::string reopen = "/proc/self/fd/" + std::to_string(inspected.get());
+    const int fd = ::open(reopen.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        raiseLastSystemError("open");
+    FileHandle handle(fd, path);
+    if (::ftruncate(fd, 0) != 0)
+        raiseLastSystemError("ftruncate");
+    return handle;
+}
+
+void deleteFile(const QByteArray& path)
+{
+    announce(FileCall::Delete, path);
+    if (::unlink(path.constData()) != 0)
+        raiseLastSystemError("unlink");
+}
+
+void setFileCallHook(FileCallHook hook)
+{
+    fileCallHook() = std::move(hook);
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#include "platform/WindowFont.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+namespace platform {
+
+namespace {
+
+constexpr int windowFontPixels = 11;
+const char* const packagedTahoma = "/usr/share/wine/fonts/tahoma.ttf";
+
+QString tahomaFamily()
+{
+    const QString tahoma = QStringLiteral("Tahoma");
+    if (QFontDatabase::hasFamily(tahoma))
+        return tahoma;
+    const int loaded = QFontDatabase::addApplicationFont(QString::fromLatin1(packagedTahoma));
+    if (loaded < 0)
+        return {};
+    return QFontDatabase::applicationFontFamilies(loaded).value(0);
+}
+
+}  // namespace
+
+QFont windowFont()
+{
+    static const QString family = tahomaFamily();
+    QFont font = family.isEmpty() ? QApplication::font() : QFont(family);
+    font.setPixelSize(windowFontPixels);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return font;
+}
+
+}  // namespace platform
