@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <sys/types.h>
+
+// A temporary folder for tests that erase real files, with the few file
+// operations the tests need, all on raw paths as the program sees them.
+class TempTree {
+public:
+    TempTree();
+
+    // Full path of `name` inside the folder.
+    QByteArray path(const QByteArray& name) const;
+
+    // Creates (or replaces) a regular file with `content` and permission `mode`.
+    QByteArray write(const QByteArray& name, const QByteArray& content, mode_t mode = 0644) const;
+
+    // The file's content, or nullopt when there is no regular file at the name
+    // (a link is not followed).
+    std::optional<QByteArray> read(const QByteArray& name) const;
+
+    // Whether anything at all (a dangling link too) stands at the name.
+    bool exists(const QByteArray& name) const;
+
+private:
+    QTemporaryDir dir_;
+};
