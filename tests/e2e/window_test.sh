@@ -1,2 +1,349 @@
 #!/usr/bin/env bash
-exit 0
+# Starts the real program in an X server of its own and drives it the way a
+# person would: keys and the real file chooser, nothing injected. Erases real
+# files, leaves a picture of each page behind.
+#
+#   bash window_test.sh <tolmerith executable> <folder for the pictures>
+#
+# Needs Xvfb, xdotool, xprop/xwininfo/xdpyinfo (x11-utils) and ImageMagick.
+set -uo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 <tolmerith executable> <screenshot folder>" >&2
+  exit 2
+fi
+program=$(realpath -e -- "$1") || { echo "FAIL: no executable at $1" >&2; exit 1; }
+shots=$2
+mkdir -p -- "$shots" && shots=$(realpath -- "$shots") || { echo "FAIL: cannot create $2" >&2; exit 1; }
+
+for tool in Xvfb xdotool xprop xwininfo xdpyinfo import identify timeout; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+done
+
+title='Brisvane  v1.02'
+title_pattern='^Brisvane  v1\.02$'
+width=477
+height=358
+screen_width=1024
+screen_height=768
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+
+cleanup() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+  fi
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  # The read-only file must not stop the clean-up.
+  if [ -n "${files:-}" ] && [ -d "$files" ]; then
+    chmod -R u+w -- "$files" 2>/dev/null
+    rm -rf -- "$files"
+  fi
+  rm -rf -- "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/app.log" ]; then
+    echo "--- program output ---" >&2
+    cat "$work/app.log" >&2
+  fi
+  if [ -n "$xvfb_pid" ] && [ -n "${DISPLAY:-}" ]; then
+    import -silent -window root "$shots/failure.png" 2>/dev/null &&
+      echo "(screen at the failure: $shots/failure.png)" >&2
+  fi
+  exit 1
+}
+
+pass() {
+  echo "ok: $*"
+}
+
+# --- The X server ----------------------------------------------------------
+
+start_xvfb() {
+  local number
+  for number in $(seq 90 130); do
+    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+    # Xvfb writes the number to fd 3 only once it holds that display and
+    # listens; an answer from the display alone could come from another run's
+    # server that won the number a moment earlier.
+    : >"$work/display"
+    Xvfb ":$number" -displayfd 3 -nolisten tcp -screen 0 "${screen_width}x${screen_height}x24" \
+      3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break   # the number was taken: try the next one
+      if [ "$(tr -d '[:space:]' <"$work/display")" = "$number" ] &&
+        DISPLAY=":$number" timeout 2 xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$number"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+  done
+  cat "$work/xvfb.log" >&2 2>/dev/null
+  return 1
+}
+
+start_xvfb || fail "could not start Xvfb on any display from :90 to :130"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pass "Xvfb answers on $DISPLAY"
+
+# --- Helpers ---------------------------------------------------------------
+
+start_program() {
+  # Started from a folder of its own, so the chooser does not open where the
+  # files are: the test has to walk there like a user.
+  mkdir -p "$work/cwd"
+  (cd "$work/cwd" && exec "$program") </dev/null >>"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+
+# Sets window to the id of the program's visible window whose title matches
+# $1, waiting up to $2 seconds for it; fails at once if the program ended.
+wait_window() {
+  local deadline=$((SECONDS + $2)) status
+  window=
+  while :; do
+    window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n 1)
+    [ -z "$window" ] || return 0
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      wait "$app_pid"
+      status=$?
+      app_pid=
+      fail "the program ended (status $status) while a window titled /$1/ was awaited"
+    fi
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# Waits up to $2 seconds until no visible window of the program matches $1.
+wait_window_gone() {
+  local deadline=$((SECONDS + $2))
+  while xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# Waits up to $1 seconds for the program to end; sets exit_status.
+wait_exit() {
+  local deadline=$((SECONDS + $1))
+  while kill -0 "$app_pid" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+  wait "$app_pid"
+  exit_status=$?
+  app_pid=
+}
+
+focus() {
+  timeout 5 xdotool windowfocus --sync "$1" || fail "could not give window $1 the keyboard focus"
+}
+
+keys() {
+  xdotool key --delay 50 "$@" || fail "xdotool could not send $*"
+}
+
+# The window reaches the screen after the key that changed it is handled.
+settle() {
+  sleep 0.5
+}
+
+shot() {
+  import -silent -window "$main" "$shots/$1" || fail "could not take the picture $1"
+}
+
+# Mean of one colour channel over a region of a picture, from 0 to 1.
+channel_mean() { # picture channel WxH+X+Y
+  identify -format "%[fx:mean.$2]" "$1[$3]"
+}
+channel_min() {
+  identify -format "%[fx:minima.$2]" "$1[$3]"
+}
+
+# True when $1 is a number below $2; a failed measure is never "below".
+below() {
+  awk -v v="$1" -v limit="$2" 'BEGIN { exit !(v ~ /^[0-9.]+$/ && v + 0 < limit + 0) }'
+}
+
+# The progress bar's fill is the highlight colour (blue): little red in it.
+bar_filled_at() { # picture x
+  below "$(channel_mean "$1" r "4x4+$2+279")" 0.5
+}
+
+# Dark pixels where the result line's text runs past the short initial caption.
+text_in_result_line() { # picture
+  below "$(channel_min "$1" r "160x14+110+294")" 0.4
+}
+
+hint() { # window, property line prefix
+  xprop -id "$1" WM_NORMAL_HINTS | sed -n "s/^[[:space:]]*$2: //p"
+}
+
+# --- First start: the window, a real erase, every page, Close ---------------
+
+start_program
+wait_window "." 15
+main=$window
+[ -n "$main" ] || fail "no window of the program appeared within 15 s"
+
+net_name=$(xprop -id "$main" -notype _NET_WM_NAME)
+wm_name=$(xprop -id "$main" -notype WM_NAME)
+[ "$net_name" = "_NET_WM_NAME = \"$title\"" ] || fail "window title: expected \"$title\", got: $net_name"
+[ "$wm_name" = "WM_NAME = \"$title\"" ] || fail "window title (WM_NAME): expected \"$title\", got: $wm_name"
+pass "window appears titled \"$title\""
+
+geometry=$(xwininfo -id "$main")
+w=$(sed -n 's/^[[:space:]]*Width: //p' <<<"$geometry")
+h=$(sed -n 's/^[[:space:]]*Height: //p' <<<"$geometry")
+x=$(sed -n 's/^[[:space:]]*Absolute upper-left X: *//p' <<<"$geometry")
+y=$(sed -n 's/^[[:space:]]*Absolute upper-left Y: *//p' <<<"$geometry")
+[ "$w" = "$width" ] && [ "$h" = "$height" ] || fail "client area: expected ${width}x${height}, got ${w}x${h}"
+pass "client area ${w}x${h}"
+
+min=$(hint "$main" "program specified minimum size")
+max=$(hint "$main" "program specified maximum size")
+[ "$min" = "$width by $height" ] || fail "minimum size hint: expected \"$width by $height\", got \"$min\""
+[ "$max" = "$width by $height" ] || fail "maximum size hint: expected \"$width by $height\", got \"$max\""
+pass "size hints pin the window at $width by $height (not resizable)"
+
+cx=$(((screen_width - width) / 2))
+cy=$(((screen_height - height) / 2))
+[ $((x - cx)) -ge -1 ] && [ $((x - cx)) -le 1 ] && [ $((y - cy)) -ge -1 ] && [ $((y - cy)) -le 1 ] ||
+  fail "window not centred: at $x,$y, expected about $cx,$cy"
+pass "window centred on the screen at $x,$y"
+
+settle
+shot welcome.png
+
+# Three files to erase, one of them read-only, and one that is chosen and then
+# taken off the list again (its name sorts first, so it is the top row). The folder is named after the
+# display this run holds, so it is short enough to read in the list's Name
+# column and stays the same from one run to the next (the pictures do too).
+files="/tmp/e2e-${DISPLAY#:}"
+if [ -e "$files" ]; then
+  # Only a run that died on this display leaves it behind.
+  chmod -R u+w -- "$files" && rm -rf -- "$files" || fail "cannot remove the stale folder $files"
+fi
+mkdir "$files" || fail "cannot create $files"
+printf 'first file\n' >"$files/a.txt"
+printf 'second file\n' >"$files/b.txt"
+kept='read-only content, must survive'
+printf '%s\n' "$kept" >"$files/c.txt"
+chmod 0444 "$files/c.txt"
+spared='taken off the list, must survive'
+printf '%s\n' "$spared" >"$files/0.txt"
+
+focus "$main"
+keys alt+n
+settle
+
+# Next with an empty list refuses to go on.
+keys alt+n
+wait_window '^Tolmerith$' 10
+box=$window
+[ -n "$box" ] || fail "Next on the add-files page with an empty list showed no message box"
+focus "$box"
+keys Return
+wait_window_gone '^Tolmerith$' 5 || fail "the empty-list message box did not close on Return"
+pass "Next with an empty list shows a box captioned Tolmerith, closed by Return"
+
+focus "$main"
+keys alt+a
+wait_window '^Open$' 10
+chooser=$window
+[ -n "$chooser" ] || fail "Alt+A on the add-files page opened no file chooser titled \"Open\""
+focus "$chooser"
+# A folder name and Return take the chooser there; quoted names then choose
+# several files of that folder at once.
+xdotool type --delay 15 -- "$files" || fail "xdotool could not type into the chooser"
+keys Return
+sleep 0.5
+xdotool type --delay 15 -- '"0.txt" "a.txt" "b.txt" "c.txt"' || fail "xdotool could not type into the chooser"
+keys Return
+wait_window_gone '^Open$' 10 || fail "the chooser did not close after choosing four files"
+pass "the real chooser took four files by typed names"
+
+# A click on the top row selects it; Alt+R takes it off the list.
+focus "$main"
+settle
+xdotool mousemove --window "$main" 60 95 click 1 || fail "xdotool could not click the list"
+settle
+keys alt+r
+settle
+shot add-files.png
+
+keys alt+n
+wait_window '^Tolmerith$' 15
+box=$window
+[ -n "$box" ] || fail "no message box for the read-only file during the erase run"
+box_name=$(xprop -id "$box" -notype _NET_WM_NAME)
+[ "$box_name" = '_NET_WM_NAME = "Tolmerith"' ] || fail "message box caption: expected \"Tolmerith\", got: $box_name"
+[ ! -e "$files/a.txt" ] || fail "a.txt still exists when the run reached the read-only file"
+[ ! -e "$files/b.txt" ] || fail "b.txt still exists when the run reached the read-only file"
+import -silent -window "$main" "$work/during.png" || fail "could not take a picture during the run"
+bar_filled_at "$work/during.png" 20 || fail "progress bar shows no progress after two of three files"
+! bar_filled_at "$work/during.png" 440 || fail "progress bar already full while the third file is being refused"
+! text_in_result_line "$work/during.png" || fail "the result line is shown before the run has finished"
+pass "the read-only file gets a box captioned Tolmerith; the progress bar stands at two of three"
+
+focus "$box"
+keys Return
+wait_window_gone '^Tolmerith$' 5 || fail "the erase failure box did not close on Return"
+
+deadline=$((SECONDS + 10))
+until import -silent -window "$main" "$work/after.png" && bar_filled_at "$work/after.png" 440 &&
+  text_in_result_line "$work/after.png"; do
+  [ $SECONDS -lt $deadline ] || fail "the run did not finish (full progress bar and a result line) within 10 s"
+  sleep 0.2
+done
+[ ! -e "$files/a.txt" ] && [ ! -e "$files/b.txt" ] || fail "a writable file survived the run"
+[ -f "$files/c.txt" ] || fail "the read-only file is gone"
+[ "$(cat "$files/c.txt")" = "$kept" ] || fail "the read-only file lost its content: $(head -c 80 "$files/c.txt")"
+[ "$(stat -c %a "$files/c.txt")" = 444 ] || fail "the read-only file's mode changed to $(stat -c %a "$files/c.txt")"
+[ "$(cat "$files/0.txt" 2>/dev/null)" = "$spared" ] || fail "the file taken off the list was touched by the run"
+[ "$(ls -A "$files" | tr '\n' ' ')" = "0.txt c.txt " ] || fail "unexpected files after the run: $(ls -A "$files")"
+pass "run done: the two writable files are gone, the read-only one and the removed one keep every byte"
+
+shot process.png
+
+focus "$main"
+keys alt+n
+settle
+shot finish.png
+keys alt+c
+wait_exit 5 || fail "Alt+C (Close) on the finish page did not end the program within 5 s"
+[ "$exit_status" -eq 0 ] || fail "after Close the program exited with status $exit_status, expected 0"
+pass "Close on the finish page ends the program with status 0"
+
+# --- Second start: Exit on the welcome page -------------------------------
+
+start_program
+wait_window "$title_pattern" 15
+main=$window
+[ -n "$main" ] || fail "the second start showed no window titled \"$title\" within 15 s"
+focus "$main"
+keys alt+e
+wait_exit 5 || fail "Alt+E (Exit) on the welcome page did not end the program within 5 s"
+[ "$exit_status" -eq 0 ] || fail "after Exit the program exited with status $exit_status, expected 0"
+pass "Exit on the welcome page ends the program with status 0"
+
+echo "PASS: pictures in $shots (welcome.png add-files.png process.png finish.png)"
