@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QScreen>
 
+#include <algorithm>
 #include <array>
 
 using platform::Application;
@@ -51,6 +52,8 @@ TForm1::TForm1(QWidget* parent) : platform::TForm(parent), ui(std::make_unique<U
 
     ui->ListView->setModel(&entries_);
     ui->ListView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the width; a long path keeps its file name in sight.
+    ui->ListView->setTextElideMode(Qt::ElideMiddle);
     QHeaderView* rows = ui->ListView->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -146,7 +149,13 @@ void TForm1::Button5Click()
     QList<int> selected;
     for (const QModelIndex& row : ui->ListView->selectionModel()->selectedRows())
         selected.append(row.row());
+    if (selected.isEmpty())
+        return;
+    const int firstRemoved = *std::min_element(selected.cbegin(), selected.cend());
     entries_.remove(std::move(selected));
+    // Keep the keyboard where the removed lines were, not at the end of the list.
+    const QModelIndex next = entries_.index(std::min(firstRemoved, entries_.count() - 1), 0);
+    ui->ListView->selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
 }
 
 void TForm1::Button6Click()
