@@ -1,1 +1,288 @@
+// The erase run as the user starts it: files chosen, Next pressed on the
+// add-files page, the run going on inside that click.
+#include "Unit1.h"
+#include "support/Hooks.h"
+#include "support/TempTree.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Failure output shows paths and contents as text, not as lists of bytes.
+// Global, beside QByteArray, so the test framework's printer finds it.
+static void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << '"' << bytes.toStdString() << '"';
+}
+
+namespace {
+
+std::vector<std::string> shown(const MessageRecorder& recorder)
+{
+    std::vector<std::string> result;
+    for (const QString& message : recorder.messages)
+        result.push_back(message.toStdString());
+    return result;
+}
+
+std::string resultLine(int wiped)
+{
+    return "Process Complete. " + std::to_string(wiped) + " files wiped. Click Next to continue.";
+}
+
+class EraseRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        bar = form.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        label = form.findChild<QLabel*>(QStringLiteral("Label1"));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(label, nullptr);
+        // Every value the bar takes, in order.
+        QObject::connect(bar, &QProgressBar::valueChanged, [this](int value) { barValues.push_back(value); });
+    }
+
+    void press(const char* name)
+    {
+        QPushButton* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isVisible()) << name << " is not on screen";
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Welcome page -> add files -> chooser -> Next, which runs the erase.
+    void runOver(QList<QByteArray> files)
+    {
+        press("btnNext");
+        addFiles(std::move(files));
+        press("btnNext");
+    }
+
+    void addFiles(QList<QByteArray> files)
+    {
+        chooser.queue(std::move(files));
+        press("Button4");
+    }
+
+    // The three files most runs start from, listed in this order.
+    QList<QByteArray> threeFiles()
+    {
+        return {tree.write("a.txt", "first"), tree.write("b.txt", "second"), tree.write("c.txt", "third")};
+    }
+
+    void expectBar(int value, int maximum) const
+    {
+        EXPECT_EQ(bar->value(), value);
+        EXPECT_EQ(bar->maximum(), maximum);
+    }
+
+    QList<QByteArray> listed() const
+    {
+        QList<QByteArray> result;
+        for (int row = 0; row < form.fileList().count(); ++row)
+            result.append(form.fileList().entryAddedBefore(row, form.fileList().nextStamp()));
+        return result;
+    }
+
+    TempTree tree;
+    MessageRecorder messages;
+    ChooserScript chooser;
+    std::vector<int> barValues;  // outlives the form that feeds it
+    TForm1 form;
+    QProgressBar* bar = nullptr;
+    QLabel* label = nullptr;
+};
+
+TEST_F(EraseRunTest, ThreeWritableFilesAreAllWiped)
+{
+    const QList<QByteArray> files = threeFiles();
+    runOver(files);
+
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        EXPECT_FALSE(tree.exists(name)) << name;
+    EXPECT_EQ(shown(messages), std::vector<std::string>{});
+    expectBar(3, 3);
+    EXPECT_EQ(label->text().toStdString(), resultLine(3));
+    EXPECT_EQ(listed(), files) << "a run leaves its entries listed";
+}
+
+// The count is of files really gone, not of entries.
+TEST_F(EraseRunTest, ReadOnlyFileIsReportedAndNotCounted)
+{
+    const QList<QByteArray> files = {tree.write("a.txt", "first"), tree.write("b.txt", "keep me", 0444),
+                                     tree.write("c.txt", "third")};
+    runOver(files);
+
+    EXPECT_EQ(shown(messages), std::vector<std::string>{eraseFailureText});
+    EXPECT_FALSE(tree.exists("a.txt"));
+    EXPECT_EQ(tree.read("b.txt"), std::optional<QByteArray>("keep me"));
+    EXPECT_FALSE(tree.exists("c.txt"));
+    expectBar(3, 3);
+    EXPECT_EQ(label->text().toStdString(), resultLine(2));
+    EXPECT_EQ(listed(), files);
+}
+
+// The second turn finds the name gone but its folder there: created empty,
+// deleted, and counted like any other.
+TEST_F(EraseRunTest, FileListedTwiceIsErasedOnceWithoutComplaint)
+{
+    const QByteArray file = tree.write("twice.txt", "data");
+    runOver({file, file});
+
+    EXPECT_FALSE(tree.exists("twice.txt"));
+    EXPECT_EQ(shown(messages), std::vector<std::string>{});
+    expectBar(2, 2);
+    EXPECT_EQ(label->text().toStdString(), resultLine(2));
+}
+
+// One step of the middle file's erasure fails; the run reports it once, goes
+// on, and counts only the two that went.
+struct RunFault {
+    const char* name;
+    platform::FileCall call;
+    int occurrence;  // counted over the whole run: two opens and closes per file
+    bool beforeAnyCut;
+};
+
+void PrintTo(const RunFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+const RunFault runFaults[] = {
+    {"FirstOpen", platform::FileCall::Open, 3, true},
+    {"FirstClose", platform::FileCall::Close, 3, false},
+    {"SecondOpen", platform::FileCall::Open, 4, false},
+    {"SecondClose", platform::FileCall::Close, 4, false},
+    {"Delete", platform::FileCall::Delete, 2, false},
+};
+
+class EraseRunFaultTest : public EraseRunTest, public ::testing::WithParamInterface<RunFault> {};
+
+TEST_P(EraseRunFaultTest, FailureAtOneStepCostsOnlyThatFile)
+{
+    const RunFault& fault = GetParam();
+    const QList<QByteArray> files = threeFiles();
+    {
+        const FileCallFault injected(fault.call, fault.occurrence, EIO);
+        runOver(files);
+    }
+
+    EXPECT_EQ(shown(messages), std::vector<std::string>{eraseFailureText});
+    EXPECT_FALSE(tree.exists("a.txt"));
+    EXPECT_EQ(tree.read("b.txt"), std::optional<QByteArray>(fault.beforeAnyCut ? "second" : ""));
+    EXPECT_FALSE(tree.exists("c.txt"));
+    expectBar(3, 3);
+    EXPECT_EQ(label->text().toStdString(), resultLine(2));
+    EXPECT_EQ(listed(), files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, EraseRunFaultTest, ::testing::ValuesIn(runFaults),
+                         [](const ::testing::TestParamInfo<RunFault>& row) { return std::string(row.param.name); });
+
+// A second run must not carry anything over from the first: the bar starts
+// again from 0 and the line counts the new entries.
+TEST_F(EraseRunTest, FreshRunAfterBackStartsOver)
+{
+    runOver({tree.write("one", "1"), tree.write("two", "2")});
+    ASSERT_EQ(label->text().toStdString(), resultLine(2));
+
+    press("btnBack");
+    ASSERT_EQ(form.fileList().count(), 0) << "Back from the process page empties the list";
+    addFiles({tree.write("three", "3"), tree.write("four", "4"), tree.write("five", "5")});
+    barValues.clear();
+    press("btnNext");
+
+    EXPECT_EQ(barValues, (std::vector<int>{0, 1, 2, 3}));
+    expectBar(3, 3);
+    EXPECT_EQ(label->text().toStdString(), resultLine(3));
+    for (const char* name : {"one", "two", "three", "four", "five"})
+        EXPECT_FALSE(tree.exists(name)) << name;
+    EXPECT_EQ(shown(messages), std::vector<std::string>{});
+}
+
+// Back pressed while the run is going empties the list under it: each turn
+// still to come fails on its own with the run failure message, the bar stays
+// where it was, and the files of those turns are never touched.
+TEST_F(EraseRunTest, BackPressedBetweenTurnsFailsEveryRemainingTurn)
+{
+    const QList<QByteArray> files = {tree.write("a", "1"), tree.write("b", "2"), tree.write("c", "3"),
+                                     tree.write("d", "4")};
+    press("btnNext");
+    addFiles(files);
+    // The click arrives while the run hands the event loop its first turn.
+    QTimer::singleShot(0, &form, [this] { press("btnBack"); });
+    press("btnNext");
+
+    EXPECT_EQ(shown(messages), std::vector<std::string>(3, runFailureText));
+    expectBar(1, 4);
+    EXPECT_EQ(label->text().toStdString(), resultLine(1));
+    EXPECT_FALSE(tree.exists("a"));
+    EXPECT_EQ(tree.read("b"), std::optional<QByteArray>("2"));
+    EXPECT_EQ(tree.read("c"), std::optional<QByteArray>("3"));
+    EXPECT_EQ(tree.read("d"), std::optional<QByteArray>("4"));
+    EXPECT_EQ(form.fileList().count(), 0);
+}
+
+// The same, with Back pressed while an erase failure message is up: that
+// turn's file still counts as failed, and only the turns after it fail as a run.
+TEST_F(EraseRunTest, BackPressedWhileAMessageIsUpFailsTheTurnsAfterIt)
+{
+    const QList<QByteArray> files = {tree.write("a", "1"), tree.write("b", "2", 0444), tree.write("c", "3"),
+                                     tree.write("d", "4")};
+    messages.onMessage = [this](const QString& message) {
+        if (message == text(eraseFailureText))
+            press("btnBack");
+    };
+    runOver(files);
+
+    EXPECT_EQ(shown(messages), (std::vector<std::string>{eraseFailureText, runFailureText, runFailureText}));
+    expectBar(2, 4);
+    EXPECT_EQ(label->text().toStdString(), resultLine(1));
+    EXPECT_FALSE(tree.exists("a"));
+    EXPECT_EQ(tree.read("b"), std::optional<QByteArray>("2"));
+    EXPECT_EQ(tree.read("c"), std::optional<QByteArray>("3"));
+    EXPECT_EQ(tree.read("d"), std::optional<QByteArray>("4"));
+}
+
+// Back and Add files during the run put new entries at positions the run has
+// yet to reach; they were not in the list when it began, so it must not
+// erase them.
+TEST_F(EraseRunTest, EntriesAddedDuringTheRunAreLeftAlone)
+{
+    const QList<QByteArray> old = {tree.write("a", "1"), tree.write("b", "2"), tree.write("c", "3"),
+                                   tree.write("d", "4")};
+    const QList<QByteArray> added = {tree.write("x", "new 1"), tree.write("y", "new 2"), tree.write("z", "new 3")};
+    press("btnNext");
+    addFiles(old);
+    QTimer::singleShot(0, &form, [&] {
+        press("btnBack");
+        addFiles(added);
+    });
+    press("btnNext");
+
+    EXPECT_EQ(shown(messages), std::vector<std::string>(3, runFailureText));
+    expectBar(1, 4);
+    EXPECT_EQ(label->text().toStdString(), resultLine(1));
+    EXPECT_FALSE(tree.exists("a"));
+    for (const char* name : {"b", "c", "d"})
+        EXPECT_TRUE(tree.exists(name)) << name;
+    EXPECT_EQ(tree.read("x"), std::optional<QByteArray>("new 1"));
+    EXPECT_EQ(tree.read("y"), std::optional<QByteArray>("new 2"));
+    EXPECT_EQ(tree.read("z"), std::optional<QByteArray>("new 3"));
+    EXPECT_EQ(listed(), added);
+}
+
+}  // namespace
