@@ -2,6 +2,7 @@
 // it must refuse and leave exactly as it was, and how a failure at each of its
 // steps shows.
 #include "Unit1.h"
+#include "support/Expectations.h"
 #include "support/Hooks.h"
 #include "support/TempTree.h"
 
@@ -140,13 +141,6 @@ int openDescriptors()
     return count;
 }
 
-std::vector<std::string> shown(const MessageRecorder& recorder)
-{
-    std::vector<std::string> result;
-    for (const QString& message : recorder.messages)
-        result.push_back(message.toStdString());
-    return result;
-}
 
 class EraseFileTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The erase run as the user starts it: files chosen, Next pressed on the
 // add-files page, the run going on inside that click.
 #include "Unit1.h"
+#include "support/Expectations.h"
 #include "support/Hooks.h"
 #include "support/TempTree.h"
 
@@ -18,27 +19,10 @@
 #include <string>
 #include <vector>
 
-// Failure output shows paths and contents as text, not as lists of bytes.
-// Global, beside QByteArray, so the test framework's printer finds it.
-static void PrintTo(const QByteArray& bytes, std::ostream* out)
-{
-    *out << '"' << bytes.toStdString() << '"';
-}
 
 namespace {
 
-std::vector<std::string> shown(const MessageRecorder& recorder)
-{
-    std::vector<std::string> result;
-    for (const QString& message : recorder.messages)
-        result.push_back(message.toStdString());
-    return result;
-}
 
-std::string resultLine(int wiped)
-{
-    return "Process Complete. " + std::to_string(wiped) + " files wiped. Click Next to continue.";
-}
 
 class EraseRunTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "filelist/FileListModel.h"
+#include "support/Expectations.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
@@ -14,12 +15,6 @@
 #include <stdexcept>
 #include <string>
 
-// Failure output shows paths and contents as text, not as lists of bytes.
-// Global, beside QByteArray, so the test framework's printer finds it.
-static void PrintTo(const QByteArray& bytes, std::ostream* out)
-{
-    *out << '"' << bytes.toStdString() << '"';
-}
 
 namespace {
 

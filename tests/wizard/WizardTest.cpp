@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/FileCalls.h"
+#include "support/Expectations.h"
 #include "support/Hooks.h"
 #include "support/TempTree.h"
 
@@ -28,12 +29,6 @@
 #include <utility>
 #include <vector>
 
-// Failure output shows paths as text, not as lists of bytes. Global, beside
-// QByteArray, so the test framework's printer finds it.
-static void PrintTo(const QByteArray& bytes, std::ostream* out)
-{
-    *out << '"' << bytes.toStdString() << '"';
-}
 
 namespace {
 
@@ -44,18 +39,7 @@ const char* const windowTitle = "Brisvane  v1.02";
 const char* const emptyListMessage = "Please add files to erase.";
 const char* const designedLabelText = "Total files";
 
-std::string resultLine(int wiped)
-{
-    return "Process Complete. " + std::to_string(wiped) + " files wiped. Click Next to continue.";
-}
 
-std::vector<std::string> shown(const MessageRecorder& recorder)
-{
-    std::vector<std::string> result;
-    for (const QString& message : recorder.messages)
-        result.push_back(message.toStdString());
-    return result;
-}
 
 std::vector<std::string> times(int count, const char* message)
 {
