@@ -75,9 +75,11 @@ start_xvfb() {
     [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
     # Xvfb writes the number to fd 3 only once it holds that display and
     # listens; an answer from the display alone could come from another run's
-    # server that won the number a moment earlier.
+    # server that won the number a moment earlier. -noreset: by default the
+    # server resets when its last client leaves, and a program connecting
+    # during that reset is turned away.
     : >"$work/display"
-    Xvfb ":$number" -displayfd 3 -nolisten tcp -screen 0 "${screen_width}x${screen_height}x24" \
+    Xvfb ":$number" -displayfd 3 -nolisten tcp -noreset -screen 0 "${screen_width}x${screen_height}x24" \
       3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
