@@ -2,7 +2,9 @@
 
 #include "platform/Application.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <utility>
 
@@ -26,6 +28,8 @@ void ShowMessage(const QString& text)
     }
     // No parent: the toolkit centres a parentless dialog on the screen.
     QMessageBox box(QMessageBox::NoIcon, Application.Title(), text, QMessageBox::Ok);
+    // Some styles put a pictogram on dialog buttons; the box shows none.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 
