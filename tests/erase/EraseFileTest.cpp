@@ -141,7 +141,6 @@ int openDescriptors()
     return count;
 }
 
-
 class EraseFileTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -19,10 +19,7 @@
 #include <string>
 #include <vector>
 
-
 namespace {
-
-
 
 class EraseRunTest : public ::testing::Test {
 protected:

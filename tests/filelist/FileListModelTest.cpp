@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <string>
 
-
 namespace {
 
 // Switches the collation the list compares with, and puts the previous one

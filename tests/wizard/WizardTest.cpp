@@ -29,7 +29,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace {
 
 using platform::Application;
@@ -38,8 +37,6 @@ using platform::FileCall;
 const char* const windowTitle = "Brisvane  v1.02";
 const char* const emptyListMessage = "Please add files to erase.";
 const char* const designedLabelText = "Total files";
-
-
 
 std::vector<std::string> times(int count, const char* message)
 {
