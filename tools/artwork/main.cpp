@@ -1,0 +1,34 @@
+// Writes the wizard's pictures and the application icon into the folder
+// named on the command line. Run with QT_QPA_PLATFORM=offscreen where there
+// is no display.
+#include "Bitmap.h"
+#include "Pictures.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <iostream>
+#include <stdexcept>
+
+using namespace artwork;
+
+int main(int argc, char* argv[])
+{
+    // The fonts are only available once an application object exists.
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: tolmerith_artwork OUTPUT-FOLDER\n";
+        return 2;
+    }
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    if (!output.mkpath(QStringLiteral(".")))
+        throw std::runtime_error("cannot create " + output.path().toStdString());
+
+    saveBitmap(paintWelcome(), output.filePath(QStringLiteral("welcome.bmp")));
+    saveBitmap(paintBanner(), output.filePath(QStringLiteral("banner.bmp")));
+    saveBitmap(paintProcess(), output.filePath(QStringLiteral("process.bmp")));
+    saveBitmap(paintFinish(), output.filePath(QStringLiteral("finish.bmp")));
+    savePng(paintIcon(256), output.filePath(QStringLiteral("tolmerith.png")));
+    savePng(paintIcon(48), output.filePath(QStringLiteral("tolmerith-48.png")));
+    return 0;
+}
