@@ -15,8 +15,8 @@ namespace artwork {
 
 namespace {
 
-// The picture is shown with its bottom 27 rows cut off; the drawing keeps
-// within rows 37..167 around the picture's centre.
+// The picture is shown with its bottom 27 rows cut off; the drawing sits on
+// the picture's centre and keeps within rows 39..165.
 constexpr int width = 460;
 constexpr int height = 204;
 
@@ -97,14 +97,14 @@ void drawPaperBall(QPainter& painter, const PaperBall& ball)
 // over and a crease across it.
 void drawSheet(QPainter& painter)
 {
-    const QPointF topLeft(236, 110);
-    const QPointF topRight(330, 100);
-    const QPointF bottomRight(352, 148);
-    const QPointF bottomLeft(250, 158);
-    const QPointF foldTop(314, 102);
-    const QPointF foldSide(336, 114);
-    const QPointF creaseTop(282, 105);
-    const QPointF creaseBottom(300, 153);
+    const QPointF topLeft(234, 104);
+    const QPointF topRight(328, 94);
+    const QPointF bottomRight(350, 142);
+    const QPointF bottomLeft(248, 152);
+    const QPointF foldTop(312, 96);
+    const QPointF foldSide(334, 108);
+    const QPointF creaseTop(280, 99);
+    const QPointF creaseBottom(298, 147);
 
     const QPen outline(grey(70), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(outline);
@@ -115,7 +115,7 @@ void drawSheet(QPainter& painter)
     const QPointF rightHalf[] = {creaseTop, foldTop, foldSide, bottomRight, creaseBottom};
     painter.drawPolygon(rightHalf, 5);
     painter.setBrush(grey(205));
-    const QPointF turnedCorner[] = {foldTop, foldSide, QPointF(318, 118)};
+    const QPointF turnedCorner[] = {foldTop, foldSide, QPointF(316, 112)};
     painter.drawPolygon(turnedCorner, 3);
 
     // Lines of print, running with the top edge.
@@ -130,24 +130,24 @@ void drawSheet(QPainter& painter)
 
 void drawGroundShadow(QPainter& painter)
 {
-    QRadialGradient shadow(QPointF(230, 156), 130);
+    QRadialGradient shadow(QPointF(228, 150), 130);
     shadow.setColorAt(0, QColor(0, 0, 0, 60));
     shadow.setColorAt(1, QColor(0, 0, 0, 0));
     painter.save();
-    painter.translate(230, 156);
+    painter.translate(228, 150);
     painter.scale(1, 0.11);
-    painter.translate(-230, -156);
+    painter.translate(-228, -150);
     painter.setPen(Qt::NoPen);
     painter.setBrush(shadow);
-    painter.drawEllipse(QPointF(230, 156), 130, 130);
+    painter.drawEllipse(QPointF(228, 150), 130, 130);
     painter.restore();
 }
 
 const std::array balls{
-    PaperBall{QPointF(136, 132), 25, 7},
-    PaperBall{QPointF(314, 144), 18, 23},
-    PaperBall{QPointF(186, 124), 35, 11},
-    PaperBall{QPointF(240, 142), 21, 42},
+    PaperBall{QPointF(134, 126), 25, 7},
+    PaperBall{QPointF(312, 138), 18, 23},
+    PaperBall{QPointF(184, 118), 35, 11},
+    PaperBall{QPointF(238, 136), 21, 42},
 };
 
 void drawPapers(QPainter& painter)
@@ -158,7 +158,7 @@ void drawPapers(QPainter& painter)
         drawPaperBall(painter, ball);
 }
 
-const QPointF lensCentre(190, 94);
+const QPointF lensCentre(188, 88);
 constexpr qreal lensRadius = 42;
 constexpr qreal magnification = 1.6;
 
