@@ -4,16 +4,13 @@
 #include "Unit1.h"
 #include "support/Expectations.h"
 #include "support/Hooks.h"
+#include "support/Snapshot.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,7 +18,6 @@
 #include <cstring>
 #include <functional>
 #include <future>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -32,109 +28,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void require(bool done, const std::string& what)
-{
-    if (!done)
-        throw std::runtime_error(what + ": " + std::strerror(errno));
-}
-
-// What lstat and the bytes say about one name. The inode is part of it, so a
-// file deleted and created anew does not pass for the old one.
-struct Node {
-    mode_t type = 0;
-    mode_t permissions = 0;
-    ino_t inode = 0;
-    nlink_t links = 0;
-    off_t size = 0;
-    dev_t device = 0;
-    std::string content;  // regular files
-    std::string target;   // symbolic links
-
-    bool operator==(const Node&) const = default;
-};
-
-void PrintTo(const Node& node, std::ostream* out)
-{
-    const char* kind = S_ISREG(node.type)    ? "file"
-                       : S_ISDIR(node.type)  ? "folder"
-                       : S_ISLNK(node.type)  ? "link"
-                       : S_ISFIFO(node.type) ? "fifo"
-                       : S_ISSOCK(node.type) ? "socket"
-                       : S_ISCHR(node.type)  ? "char device"
-                                             : "other";
-    *out << kind << " mode " << std::oct << node.permissions << std::dec << " inode " << node.inode << " links "
-         << node.links << " size " << node.size;
-    if (S_ISREG(node.type))
-        *out << " content \"" << node.content << '"';
-    if (S_ISLNK(node.type))
-        *out << " -> " << node.target;
-    if (S_ISCHR(node.type))
-        *out << " device " << major(node.device) << ',' << minor(node.device);
-}
-
-// Everything under the temporary folder, by relative name.
-using Snapshot = std::map<std::string, Node>;
-
-std::string contentOf(const std::string& path)
-{
-    // Never blocks and never follows: only regular files get here anyway.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return "<unreadable>";
-    std::string content;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
-        content.append(buffer, static_cast<std::size_t>(got));
-    ::close(fd);
-    return content;
-}
-
-void walk(const std::string& root, const std::string& relative, Snapshot& into)
-{
-    DIR* folder = ::opendir((root + relative).c_str());
-    require(folder != nullptr, "opendir " + root + relative);
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        const std::string inside = relative.empty() ? name : relative + '/' + name;
-        const std::string full = root + inside;
-        struct stat status {};
-        require(::lstat(full.c_str(), &status) == 0, "lstat " + full);
-        Node node;
-        node.type = status.st_mode & S_IFMT;
-        node.permissions = status.st_mode & 07777;
-        node.inode = status.st_ino;
-        node.links = status.st_nlink;
-        node.size = S_ISREG(status.st_mode) || S_ISLNK(status.st_mode) ? status.st_size : 0;
-        node.device = status.st_rdev;
-        if (S_ISREG(status.st_mode))
-            node.content = contentOf(full);
-        if (S_ISLNK(status.st_mode)) {
-            char target[4096];
-            const ssize_t length = ::readlink(full.c_str(), target, sizeof target);
-            require(length >= 0, "readlink " + full);
-            node.target.assign(target, static_cast<std::size_t>(length));
-        }
-        into[inside] = node;
-        if (S_ISDIR(status.st_mode))
-            walk(root, inside, into);
-    }
-    ::closedir(folder);
-}
-
-Snapshot snapshot(const TempTree& tree)
-{
-    Snapshot result;
-    walk(tree.path("").toStdString(), "", result);
-    return result;
-}
-
 int openDescriptors()
 {
     int count = 0;
     DIR* fds = ::opendir("/proc/self/fd");
-    require(fds != nullptr, "opendir /proc/self/fd");
+    if (fds == nullptr)
+        throw std::runtime_error(std::string("opendir /proc/self/fd: ") + std::strerror(errno));
     while (::readdir(fds) != nullptr)
         ++count;
     ::closedir(fds);
@@ -234,76 +133,41 @@ const FileState fileStates[] = {
     {"SymlinkToFile", nullptr,
      [](const TempTree& t) {
          t.write("target", "precious");
-         require(::symlink("target", t.path("link").constData()) == 0, "symlink");
-         return t.path("link");
+         return t.symlink("link", "target");
      },
      false, unchanged},
-    {"DanglingSymlink", nullptr,
-     [](const TempTree& t) {
-         require(::symlink("nowhere", t.path("dangling").constData()) == 0, "symlink");
-         return t.path("dangling");
-     },
-     false, unchanged},
+    {"DanglingSymlink", nullptr, [](const TempTree& t) { return t.symlink("dangling", "nowhere"); }, false,
+     unchanged},
     {"Folder", nullptr,
      [](const TempTree& t) {
-         require(::mkdir(t.path("folder").constData(), 0755) == 0, "mkdir");
+         t.folder("folder");
          t.write("folder/inside", "precious");
          return t.path("folder");
      },
      false, unchanged},
-    {"Fifo", nullptr,
-     [](const TempTree& t) {
-         require(::mkfifo(t.path("fifo").constData(), 0666) == 0, "mkfifo");
-         return t.path("fifo");
-     },
-     false, unchanged},
-    {"Socket", nullptr,
-     [](const TempTree& t) {
-         const QByteArray path = t.path("socket");
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         require(static_cast<std::size_t>(path.size()) < sizeof address.sun_path, "socket path too long");
-         std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-         require(fd >= 0, "socket");
-         const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-         ::close(fd);
-         require(bound, "bind");
-         return path;
-     },
-     false, unchanged},
+    {"Fifo", nullptr, [](const TempTree& t) { return t.fifo("fifo"); }, false, unchanged},
+    {"Socket", nullptr, [](const TempTree& t) { return t.socket("socket"); }, false, unchanged},
     // The null device's numbers: harmless even if something did open it.
-    {"CharacterDevice", "only root may make device nodes",
-     [](const TempTree& t) -> std::optional<QByteArray> {
-         if (::mknod(t.path("device").constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
-             if (errno == EPERM)
-                 return std::nullopt;  // a container without the right to make devices
-             require(false, "mknod");
-         }
-         return t.path("device");
-     },
+    {"CharacterDevice", "only root may make device nodes", [](const TempTree& t) { return t.device("device"); },
      false, unchanged},
     // The bytes are shared, so cutting them shows through the other name;
     // only the listed name goes.
     {"HardLink", nullptr,
      [](const TempTree& t) {
          t.write("original", "shared bytes");
-         require(::link(t.path("original").constData(), t.path("alias").constData()) == 0, "link");
-         return t.path("alias");
+         return t.hardLink("alias", "original");
      },
      true,
      [](Snapshot& expected) {
          expected.erase("alias");
-         Node& original = expected.at("original");
-         original.links = 1;
-         original.size = 0;
-         original.content.clear();
+         expected.at("original").links = 1;
+         expectCut(expected, "original");
      }},
     // Longer than any fixed path buffer: used as given, never shortened.
     {"LongPath", nullptr,
      [](const TempTree& t) {
-         require(::mkdir(t.path(QByteArray(200, 'a')).constData(), 0755) == 0, "mkdir");
-         require(::mkdir(t.path(QByteArray::fromStdString(longFolder)).constData(), 0755) == 0, "mkdir");
+         t.folder(QByteArray(200, 'a'));
+         t.folder(QByteArray::fromStdString(longFolder));
          return t.write(QByteArray::fromStdString(longName), "deep");
      },
      true, removed(longName)},
@@ -322,13 +186,13 @@ TEST_P(EraseFileStateTest, ErasesOrLeavesExactlyAsItWas)
     const std::optional<QByteArray> path = state.make(tree);
     if (!path)
         GTEST_SKIP() << "this system cannot make the object";
-    Snapshot expected = snapshot(tree);
+    Snapshot expected = snapshot(tree.path(""));
     state.after(expected);
 
     const bool returned = erase(*path);
 
     expectOutcome(returned, state.erased);
-    EXPECT_EQ(snapshot(tree), expected);
+    EXPECT_EQ(snapshot(tree.path("")), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, EraseFileStateTest, ::testing::ValuesIn(fileStates),
@@ -364,18 +228,15 @@ TEST_P(EraseFileFaultTest, FailsOnceAndLeavesTheFileAsFarAsItGot)
 {
     const FailingStep& step = GetParam();
     const QByteArray path = tree.write("victim", "secret data\n");
-    Snapshot expected = snapshot(tree);
-    if (!step.beforeAnyCut) {
-        Node& victim = expected.at("victim");
-        victim.size = 0;
-        victim.content.clear();
-    }
+    Snapshot expected = snapshot(tree.path(""));
+    if (!step.beforeAnyCut)
+        expectCut(expected, "victim");
 
     const FileCallFault fault(step.call, step.occurrence, EIO);
     const bool returned = erase(path);
 
     expectOutcome(returned, false);
-    EXPECT_EQ(snapshot(tree), expected);
+    EXPECT_EQ(snapshot(tree.path("")), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, EraseFileFaultTest, ::testing::ValuesIn(failingSteps),

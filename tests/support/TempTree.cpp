@@ -3,10 +3,26 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <string>
+
+namespace {
+
+void require(bool done, const std::string& what, const QByteArray& path)
+{
+    if (!done)
+        throw std::runtime_error(what + ' ' + path.toStdString() + ": " + std::strerror(errno));
+}
+
+}  // namespace
 
 TempTree::TempTree()
 {
@@ -51,4 +67,57 @@ bool TempTree::exists(const QByteArray& name) const
 {
     struct stat status {};
     return ::lstat(path(name).constData(), &status) == 0;
+}
+
+QByteArray TempTree::folder(const QByteArray& name, mode_t mode) const
+{
+    const QByteArray full = path(name);
+    require(::mkdir(full.constData(), mode) == 0 && ::chmod(full.constData(), mode) == 0, "mkdir", full);
+    return full;
+}
+
+QByteArray TempTree::symlink(const QByteArray& name, const QByteArray& target) const
+{
+    const QByteArray full = path(name);
+    require(::symlink(target.constData(), full.constData()) == 0, "symlink", full);
+    return full;
+}
+
+QByteArray TempTree::hardLink(const QByteArray& name, const QByteArray& existing) const
+{
+    const QByteArray full = path(name);
+    require(::link(path(existing).constData(), full.constData()) == 0, "link", full);
+    return full;
+}
+
+QByteArray TempTree::fifo(const QByteArray& name) const
+{
+    const QByteArray full = path(name);
+    require(::mkfifo(full.constData(), 0666) == 0, "mkfifo", full);
+    return full;
+}
+
+QByteArray TempTree::socket(const QByteArray& name) const
+{
+    const QByteArray full = path(name);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(full.size()) >= sizeof address.sun_path)
+        throw std::runtime_error("socket path too long: " + full.toStdString());
+    std::memcpy(address.sun_path, full.constData(), static_cast<std::size_t>(full.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    require(fd >= 0, "socket", full);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    require(bound, "bind", full);
+    return full;
+}
+
+std::optional<QByteArray> TempTree::device(const QByteArray& name) const
+{
+    const QByteArray full = path(name);
+    if (::mknod(full.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        return full;
+    require(errno == EPERM, "mknod", full);
+    return std::nullopt;
 }

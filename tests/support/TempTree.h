@@ -25,6 +25,16 @@ public:
     // Whether anything at all (a dangling link too) stands at the name.
     bool exists(const QByteArray& name) const;
 
+    // The other kinds of things a name can be; each returns its full path.
+    QByteArray folder(const QByteArray& name, mode_t mode = 0755) const;
+    QByteArray symlink(const QByteArray& name, const QByteArray& target) const;
+    QByteArray hardLink(const QByteArray& name, const QByteArray& existing) const;
+    QByteArray fifo(const QByteArray& name) const;
+    QByteArray socket(const QByteArray& name) const;
+    // The null device's numbers, harmless even if something did open it;
+    // nullopt where the system refuses to make device nodes.
+    std::optional<QByteArray> device(const QByteArray& name) const;
+
 private:
     QTemporaryDir dir_;
 };

@@ -1,0 +1,164 @@
+# Sourced by the end-to-end tests: an X server of the test's own, the real
+# program in it, and the waits and keys that drive it like a person would.
+#
+# The sourcing script sets `program` (the executable's full path) and may set
+# `failure_picture` (where fail leaves a picture of the screen). It calls
+# end_session from its own exit trap.
+
+for tool in Xvfb xdotool xdpyinfo timeout; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+done
+
+screen_width=1024
+screen_height=768
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+
+end_session() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+  fi
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf -- "$work"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/app.log" ]; then
+    echo "--- program output ---" >&2
+    cat "$work/app.log" >&2
+  fi
+  if [ -n "${failure_picture:-}" ] && [ -n "$xvfb_pid" ] && [ -n "${DISPLAY:-}" ]; then
+    import -silent -window root "$failure_picture" 2>/dev/null &&
+      echo "(screen at the failure: $failure_picture)" >&2
+  fi
+  exit 1
+}
+
+pass() {
+  echo "ok: $*"
+}
+
+# --- The X server ----------------------------------------------------------
+
+start_xvfb() {
+  local number
+  for number in $(seq 90 130); do
+    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+    # Xvfb writes the number to fd 3 only once it holds that display and
+    # listens; an answer from the display alone could come from another run's
+    # server that won the number a moment earlier. -noreset: by default the
+    # server resets when its last client leaves, and a program connecting
+    # during that reset is turned away.
+    : >"$work/display"
+    Xvfb ":$number" -displayfd 3 -nolisten tcp -noreset -screen 0 "${screen_width}x${screen_height}x24" \
+      3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break   # the number was taken: try the next one
+      if [ "$(tr -d '[:space:]' <"$work/display")" = "$number" ] &&
+        DISPLAY=":$number" timeout 2 xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$number"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+  done
+  cat "$work/xvfb.log" >&2 2>/dev/null
+  return 1
+}
+
+start_session() {
+  start_xvfb || fail "could not start Xvfb on any display from :90 to :130"
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  pass "Xvfb answers on $DISPLAY"
+}
+
+# --- The program -------------------------------------------------------------
+
+start_program() {
+  # Started from a folder of its own, so the chooser does not open where the
+  # files are: the test has to walk there like a user.
+  mkdir -p "$work/cwd"
+  (cd "$work/cwd" && exec "$program") </dev/null >>"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+
+# Sets window to the id of the program's visible window whose title matches
+# $1, waiting up to $2 seconds for it; fails at once if the program ended.
+wait_window() {
+  local deadline=$((SECONDS + $2)) status
+  window=
+  while :; do
+    window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n 1)
+    [ -z "$window" ] || return 0
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      wait "$app_pid"
+      status=$?
+      app_pid=
+      fail "the program ended (status $status) while a window titled /$1/ was awaited"
+    fi
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# Waits up to $2 seconds until no visible window of the program matches $1.
+wait_window_gone() {
+  local deadline=$((SECONDS + $2))
+  while xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# Waits up to $1 seconds for the program to end; sets exit_status.
+wait_exit() {
+  local deadline=$((SECONDS + $1))
+  while kill -0 "$app_pid" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+  wait "$app_pid"
+  exit_status=$?
+  app_pid=
+}
+
+focus() {
+  timeout 5 xdotool windowfocus --sync "$1" || fail "could not give window $1 the keyboard focus"
+}
+
+keys() {
+  xdotool key --delay 50 "$@" || fail "xdotool could not send $*"
+}
+
+# The window reaches the screen after the key that changed it is handled.
+settle() {
+  sleep 0.5
+}
+
+# With the main window focused on the add-files page: opens the chooser
+# (Alt+A), waits for it and walks to the folder $1 by typing its name. The
+# chooser's id is left in chooser, its keyboard in the file name box.
+open_chooser_at() {
+  keys alt+a
+  wait_window '^Open$' 10
+  chooser=$window
+  [ -n "$chooser" ] || fail "Alt+A on the add-files page opened no file chooser titled \"Open\""
+  focus "$chooser"
+  xdotool type --delay 15 -- "$1" || fail "xdotool could not type into the chooser"
+  keys Return
+  sleep 0.5
+}
