@@ -45,6 +45,9 @@ QString resultLine(int wiped)
 
 TForm1::TForm1(QWidget* parent) : platform::TForm(parent), ui(std::make_unique<Ui::TForm1>())
 {
+    // The pictures are compiled into the core library, and a static library's
+    // resources register only when asked to.
+    Q_INIT_RESOURCE(pictures);
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

@@ -5,6 +5,8 @@
 #include "support/TempTree.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -275,6 +278,52 @@ TEST_F(WindowLayoutTest, ResultLineWidensTheLabelToTheRight)
     EXPECT_EQ(label->y(), 295);
     EXPECT_GT(label->width(), 46);
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+}
+
+// Each picture component shows its bitmap, stored in the program as a 24-bit
+// uncompressed bitmap of the designed size, unscaled from the top-left corner.
+struct Picture {
+    const char* component;
+    const char* resource;
+    QSize pixels;
+};
+
+const Picture pictures[] = {
+    {"Image3", ":/pictures/welcome.bmp", {475, 319}},
+    {"Image1", ":/pictures/banner.bmp", {473, 64}},
+    {"Image2", ":/pictures/banner.bmp", {473, 64}},
+    {"Image4", ":/pictures/process.bmp", {460, 204}},
+    {"Image5", ":/pictures/finish.bmp", {475, 319}},
+};
+
+std::uint32_t littleEndian(const QByteArray& bytes, int offset, int size)
+{
+    std::uint32_t value = 0;
+    for (int index = size - 1; index >= 0; --index)
+        value = value << 8 | static_cast<std::uint8_t>(bytes[offset + index]);
+    return value;
+}
+
+TEST_F(WindowLayoutTest, PicturesAreTheirBitmapsDrawnAtTheirOwnSize)
+{
+    for (const Picture& picture : pictures) {
+        SCOPED_TRACE(picture.component);
+        QFile stored(QString::fromLatin1(picture.resource));
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        const QByteArray bytes = stored.readAll();
+        ASSERT_GE(bytes.size(), 54);
+        EXPECT_EQ(bytes.left(2), "BM");
+        EXPECT_EQ(littleEndian(bytes, 18, 4), static_cast<std::uint32_t>(picture.pixels.width()));
+        EXPECT_EQ(littleEndian(bytes, 22, 4), static_cast<std::uint32_t>(picture.pixels.height()));
+        EXPECT_EQ(littleEndian(bytes, 28, 2), 24u) << "bits per pixel";
+        EXPECT_EQ(littleEndian(bytes, 30, 4), 0u) << "compression";
+
+        const auto* label = form.findChild<QLabel*>(QString::fromLatin1(picture.component));
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->hasScaledContents());
+        EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        EXPECT_EQ(label->pixmap().toImage(), QImage::fromData(bytes).convertToFormat(label->pixmap().toImage().format()));
+    }
 }
 
 TEST_F(WindowLayoutTest, ListIsAMultiSelectReportWithFourColumns)
