@@ -4,10 +4,9 @@
 #include "support/Expectations.h"
 #include "support/Hooks.h"
 #include "support/TempTree.h"
+#include "support/WindowUser.h"
 
-#include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -27,34 +26,9 @@ protected:
     {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        bar = form.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
-        label = form.findChild<QLabel*>(QStringLiteral("Label1"));
-        ASSERT_NE(bar, nullptr);
-        ASSERT_NE(label, nullptr);
         // Every value the bar takes, in order.
-        QObject::connect(bar, &QProgressBar::valueChanged, [this](int value) { barValues.push_back(value); });
-    }
-
-    void press(const char* name)
-    {
-        QPushButton* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(button->isVisible()) << name << " is not on screen";
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    // Welcome page -> add files -> chooser -> Next, which runs the erase.
-    void runOver(QList<QByteArray> files)
-    {
-        press("btnNext");
-        addFiles(std::move(files));
-        press("btnNext");
-    }
-
-    void addFiles(QList<QByteArray> files)
-    {
-        chooser.queue(std::move(files));
-        press("Button4");
+        QObject::connect(&user.bar(), &QProgressBar::valueChanged,
+                         [this](int value) { barValues.push_back(value); });
     }
 
     // The three files most runs start from, listed in this order.
@@ -65,8 +39,8 @@ protected:
 
     void expectBar(int value, int maximum) const
     {
-        EXPECT_EQ(bar->value(), value);
-        EXPECT_EQ(bar->maximum(), maximum);
+        EXPECT_EQ(user.bar().value(), value);
+        EXPECT_EQ(user.bar().maximum(), maximum);
     }
 
     QList<QByteArray> listed() const
@@ -78,24 +52,21 @@ protected:
     }
 
     TempTree tree;
-    MessageRecorder messages;
-    ChooserScript chooser;
     std::vector<int> barValues;  // outlives the form that feeds it
     TForm1 form;
-    QProgressBar* bar = nullptr;
-    QLabel* label = nullptr;
+    WindowUser user{form};
 };
 
 TEST_F(EraseRunTest, ThreeWritableFilesAreAllWiped)
 {
     const QList<QByteArray> files = threeFiles();
-    runOver(files);
+    user.runOver(files);
 
     for (const char* name : {"a.txt", "b.txt", "c.txt"})
         EXPECT_FALSE(tree.exists(name)) << name;
-    EXPECT_EQ(shown(messages), std::vector<std::string>{});
+    EXPECT_EQ(shown(user.messages), std::vector<std::string>{});
     expectBar(3, 3);
-    EXPECT_EQ(label->text().toStdString(), resultLine(3));
+    EXPECT_EQ(user.resultText(), resultLine(3));
     EXPECT_EQ(listed(), files) << "a run leaves its entries listed";
 }
 
@@ -104,14 +75,14 @@ TEST_F(EraseRunTest, ReadOnlyFileIsReportedAndNotCounted)
 {
     const QList<QByteArray> files = {tree.write("a.txt", "first"), tree.write("b.txt", "keep me", 0444),
                                      tree.write("c.txt", "third")};
-    runOver(files);
+    user.runOver(files);
 
-    EXPECT_EQ(shown(messages), std::vector<std::string>{eraseFailureText});
+    EXPECT_EQ(shown(user.messages), std::vector<std::string>{eraseFailureText});
     EXPECT_FALSE(tree.exists("a.txt"));
     EXPECT_EQ(tree.read("b.txt"), std::optional<QByteArray>("keep me"));
     EXPECT_FALSE(tree.exists("c.txt"));
     expectBar(3, 3);
-    EXPECT_EQ(label->text().toStdString(), resultLine(2));
+    EXPECT_EQ(user.resultText(), resultLine(2));
     EXPECT_EQ(listed(), files);
 }
 
@@ -120,12 +91,12 @@ TEST_F(EraseRunTest, ReadOnlyFileIsReportedAndNotCounted)
 TEST_F(EraseRunTest, FileListedTwiceIsErasedOnceWithoutComplaint)
 {
     const QByteArray file = tree.write("twice.txt", "data");
-    runOver({file, file});
+    user.runOver({file, file});
 
     EXPECT_FALSE(tree.exists("twice.txt"));
-    EXPECT_EQ(shown(messages), std::vector<std::string>{});
+    EXPECT_EQ(shown(user.messages), std::vector<std::string>{});
     expectBar(2, 2);
-    EXPECT_EQ(label->text().toStdString(), resultLine(2));
+    EXPECT_EQ(user.resultText(), resultLine(2));
 }
 
 // One step of the middle file's erasure fails; the run reports it once, goes
@@ -158,15 +129,15 @@ TEST_P(EraseRunFaultTest, FailureAtOneStepCostsOnlyThatFile)
     const QList<QByteArray> files = threeFiles();
     {
         const FileCallFault injected(fault.call, fault.occurrence, EIO);
-        runOver(files);
+        user.runOver(files);
     }
 
-    EXPECT_EQ(shown(messages), std::vector<std::string>{eraseFailureText});
+    EXPECT_EQ(shown(user.messages), std::vector<std::string>{eraseFailureText});
     EXPECT_FALSE(tree.exists("a.txt"));
     EXPECT_EQ(tree.read("b.txt"), std::optional<QByteArray>(fault.beforeAnyCut ? "second" : ""));
     EXPECT_FALSE(tree.exists("c.txt"));
     expectBar(3, 3);
-    EXPECT_EQ(label->text().toStdString(), resultLine(2));
+    EXPECT_EQ(user.resultText(), resultLine(2));
     EXPECT_EQ(listed(), files);
 }
 
@@ -177,21 +148,21 @@ INSTANTIATE_TEST_SUITE_P(Steps, EraseRunFaultTest, ::testing::ValuesIn(runFaults
 // again from 0 and the line counts the new entries.
 TEST_F(EraseRunTest, FreshRunAfterBackStartsOver)
 {
-    runOver({tree.write("one", "1"), tree.write("two", "2")});
-    ASSERT_EQ(label->text().toStdString(), resultLine(2));
+    user.runOver({tree.write("one", "1"), tree.write("two", "2")});
+    ASSERT_EQ(user.resultText(), resultLine(2));
 
-    press("btnBack");
+    user.press("btnBack");
     ASSERT_EQ(form.fileList().count(), 0) << "Back from the process page empties the list";
-    addFiles({tree.write("three", "3"), tree.write("four", "4"), tree.write("five", "5")});
+    user.addFiles({tree.write("three", "3"), tree.write("four", "4"), tree.write("five", "5")});
     barValues.clear();
-    press("btnNext");
+    user.press("btnNext");
 
     EXPECT_EQ(barValues, (std::vector<int>{0, 1, 2, 3}));
     expectBar(3, 3);
-    EXPECT_EQ(label->text().toStdString(), resultLine(3));
+    EXPECT_EQ(user.resultText(), resultLine(3));
     for (const char* name : {"one", "two", "three", "four", "five"})
         EXPECT_FALSE(tree.exists(name)) << name;
-    EXPECT_EQ(shown(messages), std::vector<std::string>{});
+    EXPECT_EQ(shown(user.messages), std::vector<std::string>{});
 }
 
 // Back pressed while the run is going empties the list under it: each turn
@@ -201,15 +172,15 @@ TEST_F(EraseRunTest, BackPressedBetweenTurnsFailsEveryRemainingTurn)
 {
     const QList<QByteArray> files = {tree.write("a", "1"), tree.write("b", "2"), tree.write("c", "3"),
                                      tree.write("d", "4")};
-    press("btnNext");
-    addFiles(files);
+    user.press("btnNext");
+    user.addFiles(files);
     // The click arrives while the run hands the event loop its first turn.
-    QTimer::singleShot(0, &form, [this] { press("btnBack"); });
-    press("btnNext");
+    QTimer::singleShot(0, &form, [this] { user.press("btnBack"); });
+    user.press("btnNext");
 
-    EXPECT_EQ(shown(messages), std::vector<std::string>(3, runFailureText));
+    EXPECT_EQ(shown(user.messages), std::vector<std::string>(3, runFailureText));
     expectBar(1, 4);
-    EXPECT_EQ(label->text().toStdString(), resultLine(1));
+    EXPECT_EQ(user.resultText(), resultLine(1));
     EXPECT_FALSE(tree.exists("a"));
     EXPECT_EQ(tree.read("b"), std::optional<QByteArray>("2"));
     EXPECT_EQ(tree.read("c"), std::optional<QByteArray>("3"));
@@ -223,15 +194,15 @@ TEST_F(EraseRunTest, BackPressedWhileAMessageIsUpFailsTheTurnsAfterIt)
 {
     const QList<QByteArray> files = {tree.write("a", "1"), tree.write("b", "2", 0444), tree.write("c", "3"),
                                      tree.write("d", "4")};
-    messages.onMessage = [this](const QString& message) {
+    user.messages.onMessage = [this](const QString& message) {
         if (message == text(eraseFailureText))
-            press("btnBack");
+            user.press("btnBack");
     };
-    runOver(files);
+    user.runOver(files);
 
-    EXPECT_EQ(shown(messages), (std::vector<std::string>{eraseFailureText, runFailureText, runFailureText}));
+    EXPECT_EQ(shown(user.messages), (std::vector<std::string>{eraseFailureText, runFailureText, runFailureText}));
     expectBar(2, 4);
-    EXPECT_EQ(label->text().toStdString(), resultLine(1));
+    EXPECT_EQ(user.resultText(), resultLine(1));
     EXPECT_FALSE(tree.exists("a"));
     EXPECT_EQ(tree.read("b"), std::optional<QByteArray>("2"));
     EXPECT_EQ(tree.read("c"), std::optional<QByteArray>("3"));
@@ -246,17 +217,17 @@ TEST_F(EraseRunTest, EntriesAddedDuringTheRunAreLeftAlone)
     const QList<QByteArray> old = {tree.write("a", "1"), tree.write("b", "2"), tree.write("c", "3"),
                                    tree.write("d", "4")};
     const QList<QByteArray> added = {tree.write("x", "new 1"), tree.write("y", "new 2"), tree.write("z", "new 3")};
-    press("btnNext");
-    addFiles(old);
+    user.press("btnNext");
+    user.addFiles(old);
     QTimer::singleShot(0, &form, [&] {
-        press("btnBack");
-        addFiles(added);
+        user.press("btnBack");
+        user.addFiles(added);
     });
-    press("btnNext");
+    user.press("btnNext");
 
-    EXPECT_EQ(shown(messages), std::vector<std::string>(3, runFailureText));
+    EXPECT_EQ(shown(user.messages), std::vector<std::string>(3, runFailureText));
     expectBar(1, 4);
-    EXPECT_EQ(label->text().toStdString(), resultLine(1));
+    EXPECT_EQ(user.resultText(), resultLine(1));
     EXPECT_FALSE(tree.exists("a"));
     for (const char* name : {"b", "c", "d"})
         EXPECT_TRUE(tree.exists(name)) << name;

@@ -1,5 +1,6 @@
 #include "support/Hooks.h"
 
+#include <algorithm>
 #include <system_error>
 
 MessageRecorder::MessageRecorder()
@@ -44,4 +45,34 @@ FileCallFault::FileCallFault(platform::FileCall call, int occurrence, int error)
 FileCallFault::~FileCallFault()
 {
     platform::setFileCallHook({});
+}
+
+FileCallLog::FileCallLog()
+{
+    platform::setFileCallHook([this](platform::FileCall call, const QByteArray& path) {
+        calls.emplace_back(call, path);
+        if (onCall)
+            onCall(call, path);
+    });
+}
+
+FileCallLog::~FileCallLog()
+{
+    platform::setFileCallHook({});
+}
+
+int FileCallLog::count(platform::FileCall call, const QByteArray& path) const
+{
+    return static_cast<int>(std::count(calls.begin(), calls.end(), std::make_pair(call, path)));
+}
+
+int FileCallLog::count(platform::FileCall call) const
+{
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [call](const auto& made) { return made.first == call; }));
+}
+
+bool FileCallLog::anyOpen() const
+{
+    return count(platform::FileCall::Open) > 0;
 }

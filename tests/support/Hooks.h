@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 // Records every message the program shows, in order, answering each at once.
 class MessageRecorder {
@@ -50,6 +52,23 @@ public:
 
 private:
     int seen_ = 0;
+};
+
+// Every file call the program makes, so a test can tell whether a run started
+// and which files it touched; onCall lets a test act at a chosen moment of a run.
+class FileCallLog {
+public:
+    FileCallLog();
+    ~FileCallLog();
+    FileCallLog(const FileCallLog&) = delete;
+    FileCallLog& operator=(const FileCallLog&) = delete;
+
+    int count(platform::FileCall call, const QByteArray& path) const;
+    int count(platform::FileCall call) const;
+    bool anyOpen() const;
+
+    std::vector<std::pair<platform::FileCall, QByteArray>> calls;
+    std::function<void(platform::FileCall, const QByteArray&)> onCall;
 };
 
 // Gives literal Russian and other UTF-8 text to QString.

@@ -43,35 +43,6 @@ std::vector<std::string> times(int count, const char* message)
     return std::vector<std::string>(static_cast<std::size_t>(count), message);
 }
 
-// Every file call the program makes, so a test can tell whether a run started
-// and which files it touched; onCall lets a test act at a chosen moment of a run.
-class FileCallLog {
-public:
-    FileCallLog()
-    {
-        platform::setFileCallHook([this](FileCall call, const QByteArray& path) {
-            calls.emplace_back(call, path);
-            if (onCall)
-                onCall(call, path);
-        });
-    }
-    ~FileCallLog() { platform::setFileCallHook({}); }
-    FileCallLog(const FileCallLog&) = delete;
-    FileCallLog& operator=(const FileCallLog&) = delete;
-
-    int count(FileCall call, const QByteArray& path) const
-    {
-        return static_cast<int>(std::count(calls.begin(), calls.end(), std::make_pair(call, path)));
-    }
-    bool anyOpen() const
-    {
-        return std::any_of(calls.begin(), calls.end(), [](const auto& made) { return made.first == FileCall::Open; });
-    }
-
-    std::vector<std::pair<FileCall, QByteArray>> calls;
-    std::function<void(FileCall, const QByteArray&)> onCall;
-};
-
 class WizardTest : public ::testing::Test {
 protected:
     void SetUp() override

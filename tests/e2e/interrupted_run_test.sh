@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# A long erase run of the real program, chosen in its real chooser, cut short
+# twice: by SIGKILL in the middle (every listed file must be untouched, cut to
+# zero or gone, and nothing else touched), and by Exit in the middle (every
+# turn still completes, then the program ends with status 0).
+#
+#   bash interrupted_run_test.sh <tolmerith executable>
+#
+# Needs Xvfb, xdotool and xdpyinfo (x11-utils).
+set -uo pipefail
+
+if [ $# -ne 1 ]; then
+  echo "usage: $0 <tolmerith executable>" >&2
+  exit 2
+fi
+program=$(realpath -e -- "$1") || { echo "FAIL: no executable at $1" >&2; exit 1; }
+. "$(dirname "$0")/xsession.sh"
+
+trap end_session EXIT
+trap 'exit 130' INT TERM
+
+start_session
+
+# Enough files that a run lasts a good part of a second even on a fast machine.
+file_count=5000
+
+# A folder of files to choose, all of them; beside it a file that is not
+# chosen, and outside it a sentinel and a link into the chosen folder.
+make_tree() {
+  tree="$work/$1"
+  listed="$tree/listed"
+  mkdir -p "$listed" "$tree/outside" || fail "cannot create $tree"
+  local i
+  for ((i = 1; i <= file_count; i++)); do
+    printf -v name 'f%05d' "$i"
+    printf 'content of %s\n%*s\n' "$name" "$((i % 97))" '' >"$listed/$name" || fail "cannot fill $listed/$name"
+  done
+  chmod 0600 "$listed/f00002"
+  printf 'not chosen\n' >"$tree/beside.txt"
+  printf 'sentinel\n' >"$tree/outside/sentinel"
+  ln -s ../listed/f00003 "$tree/outside/link"
+  first="$listed/f00001"
+  last=$(printf '%s/f%05d' "$listed" "$file_count")
+}
+
+# One line per name under the tree: type, mode, inode, size, link target and
+# a digest of the content; the chosen files' lines go to $1.listed.
+record() {
+  (cd "$tree" && find . -mindepth 1 -printf '%p %y %m %i %s %l\n' | sort) >"$work/$1.names"
+  (cd "$tree" && find . -type f -print0 | sort -z | xargs -0 -r sha1sum) >"$work/$1.digests"
+  # The chosen folder's own size may shrink as names leave it.
+  grep -v '^\./listed[/ ]' "$work/$1.names" >"$work/$1.other.names"
+  grep -v ' \./listed/' "$work/$1.digests" >"$work/$1.other.digests"
+}
+
+# Every chosen name still there after $2 must be the very file it was at $1
+# (type, mode, inode) with all its bytes or with none; how many have none
+# goes to $work/cut.
+check_listed() {
+  (cd "$work" && awk -v cut_file="$work/cut" '
+    FILENAME == ARGV[1] { kind[$1] = $2 " " $3 " " $4; size[$1] = $5; next }
+    FILENAME == ARGV[2] { digest[$2] = $1; next }
+    FILENAME == ARGV[3] { now[$2] = $1; next }
+    $1 ~ /^\.\/listed\// {
+      if (kind[$1] != $2 " " $3 " " $4) { print "not the same file: " $0 > "/dev/stderr"; bad = 1 }
+      else if ($5 == 0) cut++
+      else if ($5 != size[$1] || now[$1] != digest[$1]) { print "content changed: " $1 > "/dev/stderr"; bad = 1 }
+    }
+    END { print cut + 0 > cut_file; exit bad }
+  ' "$1.names" "$1.digests" "$2.digests" "$2.names")
+}
+
+# Main window focused on the welcome page: on to the add-files page, choose
+# every file of the listed folder (Alt+N leads to the chooser's file name box,
+# Shift+Tab from there to its list, Ctrl+A selects all of it), and start the
+# run with Next.
+choose_all_and_run() {
+  keys alt+n
+  settle
+  open_chooser_at "$listed"
+  # The chooser reads a large folder in the background; a selection made
+  # before it has every name would miss some.
+  sleep 2
+  keys alt+n shift+Tab ctrl+a
+  sleep 1
+  keys Return
+  wait_window_gone '^Open$' 20 || fail "the chooser did not close after choosing every file"
+  focus "$main"
+  settle
+  [ -e "$first" ] || fail "a file disappeared before the run began"
+  keys alt+n
+}
+
+# Spins until the listed file $1 is gone: the run has come that far.
+wait_run_reached() {
+  local deadline=$((SECONDS + 20))
+  while [ -e "$1" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the run did not start within 20 s of Next"
+  done
+}
+
+start_window() {
+  start_program
+  wait_window '^Brisvane  v1\.02$' 15
+  main=$window
+  [ -n "$main" ] || fail "no window of the program appeared within 15 s"
+  focus "$main"
+}
+
+# --- Killed in the middle of a run --------------------------------------------
+
+make_tree killed
+record before
+start_window
+choose_all_and_run
+wait_run_reached "$listed/f00100"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null
+app_pid=
+record after
+
+remaining=$(find "$listed" -mindepth 1 | wc -l)
+[ "$remaining" -gt 0 ] || fail "the run had ended before the kill: nothing tells what a kill leaves"
+[ -e "$last" ] || fail "the last file is gone although the run was killed"
+diff -u "$work/before.other.names" "$work/after.other.names" >&2 || fail "something outside the chosen files changed"
+diff -u "$work/before.other.digests" "$work/after.other.digests" >&2 || fail "content outside the chosen files changed"
+check_listed before after || fail "a chosen file is neither untouched, cut to zero nor gone"
+cut=$(cat "$work/cut")
+pass "killed after $((file_count - remaining)) of $file_count files: $remaining left ($cut cut to zero), the rest untouched, nothing else changed"
+
+# --- Exit in the middle of a run ----------------------------------------------
+
+make_tree exited
+record before
+start_window
+choose_all_and_run
+wait_run_reached "$first"
+keys alt+e
+left_at_exit=$(find "$listed" -mindepth 1 | wc -l)
+wait_exit 60 || fail "the program did not end within 60 s of Exit"
+[ "$exit_status" -eq 0 ] || fail "after Exit during the run the program ended with status $exit_status, expected 0"
+record after
+[ "$left_at_exit" -gt 0 ] || fail "the run had ended before Exit was pressed"
+[ -z "$(find "$listed" -mindepth 1)" ] || fail "files left after Exit: $(find "$listed" -mindepth 1 | head -n 5)"
+diff -u "$work/before.other.names" "$work/after.other.names" >&2 || fail "something outside the chosen files changed"
+diff -u "$work/before.other.digests" "$work/after.other.digests" >&2 || fail "content outside the chosen files changed"
+pass "Exit pressed with $left_at_exit files to go: every turn completed, status 0"
+
+echo "PASS"

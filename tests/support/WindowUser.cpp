@@ -1,0 +1,62 @@
+#include "support/WindowUser.h"
+
+#include <QLabel>
+#include <QMetaObject>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+template <class Widget>
+Widget& child(const TForm1& form, const char* name)
+{
+    auto* found = form.findChild<Widget*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        throw std::logic_error(std::string("the window has no ") + name);
+    return *found;
+}
+
+}  // namespace
+
+WindowUser::WindowUser(TForm1& form) : form_(form) {}
+
+void WindowUser::press(const char* name) const
+{
+    QPushButton& button = child<QPushButton>(form_, name);
+    ASSERT_TRUE(button.isVisible()) << name << " is not on screen";
+    QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+void WindowUser::addFiles(QList<QByteArray> files)
+{
+    chooser.queue(std::move(files));
+    press("Button4");
+}
+
+void WindowUser::runOver(QList<QByteArray> files)
+{
+    press("btnNext");
+    addFiles(std::move(files));
+    press("btnNext");
+}
+
+void WindowUser::later(std::function<void()> action) const
+{
+    QMetaObject::invokeMethod(&form_, std::move(action), Qt::QueuedConnection);
+}
+
+QProgressBar& WindowUser::bar() const
+{
+    return child<QProgressBar>(form_, "ProgressBar1");
+}
+
+std::string WindowUser::resultText() const
+{
+    return child<QLabel>(form_, "Label1").text().toStdString();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Unit1.h"
+#include "support/Hooks.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QProgressBar;
+
+// Someone at the window: clicks only the buttons on screen, chooses files
+// through the chooser's hook and answers every message at once.
+class WindowUser {
+public:
+    explicit WindowUser(TForm1& form);
+
+    // A hidden button is a test fault rather than a silent no-op.
+    void press(const char* name) const;
+    void addFiles(QList<QByteArray> files);
+    // From the welcome page: the files added, then Next, which runs the erase.
+    void runOver(QList<QByteArray> files);
+    // Runs `action` from the event loop. Queued before the click that starts
+    // a run, it lands in the run's first dispatch of events, just after the
+    // first file, as a click made while the run is going would.
+    void later(std::function<void()> action) const;
+
+    QProgressBar& bar() const;
+    std::string resultText() const;
+
+    MessageRecorder messages;
+    ChooserScript chooser;
+
+private:
+    TForm1& form_;
+};
