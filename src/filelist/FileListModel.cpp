@@ -5,9 +5,25 @@
 #include <QFile>
 
 #include <algorithm>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
+
+namespace {
+
+// Rows are ints to the view and sizes to the vectors that hold them.
+std::size_t slot(int row)
+{
+    return static_cast<std::size_t>(row);
+}
+
+// A text to sort and the row it stands on. Sorting these rather than the
+// entries moves a pointer and a row per swap and reads each text in place.
+struct SortKey {
+    const char* text;
+    int row;
+};
+
+}  // namespace
 
 int FileListModel::count() const
 {
@@ -23,28 +39,68 @@ QByteArray FileListModel::entryAddedBefore(int position, Stamp before) const
 {
     if (position < 0 || position >= count())
         throw std::out_of_range("no entry at this position");
-    const Entry& entry = entries_[static_cast<std::size_t>(position)];
+    const Entry& entry = entries_[slot(position)];
     if (entry.stamp >= before)
         throw std::out_of_range("the entry at this position is newer");
     return entry.text;
 }
 
-bool FileListModel::sortsBefore(const Entry& left, const Entry& right)
+std::vector<int> FileListModel::mergedOrder(int firstAdded) const
 {
-    return platform::compareListText(left.text, right.text) < 0;
+    std::vector<SortKey> added;
+    added.reserve(entries_.size() - slot(firstAdded));
+    for (int row = firstAdded; row < count(); ++row)
+        added.push_back({entries_[slot(row)].text.constData(), row});
+    // Ties go by row, that is in the chooser's order, as a stable sort would
+    // leave them; an unstable sort with the tie-break compares less often.
+    std::sort(added.begin(), added.end(), [](const SortKey& left, const SortKey& right) {
+        const int order = platform::compareListText(left.text, right.text);
+        return order < 0 || (order == 0 && left.row < right.row);
+    });
+
+    std::vector<int> order;
+    order.reserve(entries_.size());
+    int old = 0;
+    for (const SortKey& key : added) {
+        // Equal texts keep the older entry first.
+        while (old < firstAdded && platform::compareListText(key.text, entries_[slot(old)].text.constData()) >= 0)
+            order.push_back(old++);
+        order.push_back(key.row);
+    }
+    while (old < firstAdded)
+        order.push_back(old++);
+    return order;
 }
 
-template <class NewRow>
-void FileListModel::reorder(std::vector<Entry>&& reordered, NewRow newRow)
+void FileListModel::reorder(std::vector<int> order)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& index : before)
-        after.append(this->index(newRow(index.row()), index.column()));
-    entries_ = std::move(reordered);
-    changePersistentIndexList(before, after);
+    if (!before.isEmpty()) {
+        std::vector<int> placeOf(order.size());
+        for (int place = 0; place < count(); ++place)
+            placeOf[slot(order[slot(place)])] = place;
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& index : before)
+            after.append(this->index(placeOf[slot(index.row())], index.column()));
+        changePersistentIndexList(before, after);
+    }
+    // In place, one cycle of the permutation after another, so the list is
+    // never held twice; a row is marked done by pointing at itself.
+    for (int start = 0; start < count(); ++start) {
+        if (order[slot(start)] == start)
+            continue;
+        Entry held = std::move(entries_[slot(start)]);
+        int place = start;
+        for (int from = order[slot(place)]; from != start; from = order[slot(place)]) {
+            entries_[slot(place)] = std::move(entries_[slot(from)]);
+            order[slot(place)] = place;
+            place = from;
+        }
+        entries_[slot(place)] = std::move(held);
+        order[slot(place)] = place;
+    }
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
@@ -52,41 +108,17 @@ void FileListModel::add(QList<QByteArray> paths)
 {
     if (paths.isEmpty())
         return;
-    std::vector<Entry> added;
-    added.reserve(static_cast<std::size_t>(paths.size()));
-    for (QByteArray& path : paths)
-        added.push_back({std::move(path), nextStamp_++});
-    paths.clear();
-    // Sorting the pass and merging it gives the order one-by-one sorted
-    // insertion would, at the cost of one sort instead of one shift per path.
-    std::stable_sort(added.begin(), added.end(), sortsBefore);
-
+    // The pass goes in at the end in the chooser's order; one layout change
+    // then moves every row to its place: one sort of the pass and one merge,
+    // instead of a shift of the list per path.
     const int oldCount = count();
-    std::vector<int> placeOfAdded;  // for each added entry, the old rows before it
-    placeOfAdded.reserve(added.size());
-    std::vector<Entry> merged;
-    merged.reserve(entries_.size() + added.size());
-    auto old = entries_.cbegin();
-    for (const Entry& entry : added) {
-        // Equal texts keep the older entry first.
-        while (old != entries_.cend() && !sortsBefore(entry, *old))
-            merged.push_back(*old++);
-        placeOfAdded.push_back(static_cast<int>(old - entries_.cbegin()));
-        merged.push_back(entry);
-    }
-    merged.insert(merged.end(), old, entries_.cend());
-
-    // Announce the new rows at the end, then move everything to its place.
-    beginInsertRows({}, oldCount, oldCount + static_cast<int>(added.size()) - 1);
-    std::move(added.begin(), added.end(), std::back_inserter(entries_));
+    beginInsertRows({}, oldCount, oldCount + static_cast<int>(paths.size()) - 1);
+    entries_.reserve(entries_.size() + static_cast<std::size_t>(paths.size()));
+    for (QByteArray& path : paths)
+        entries_.push_back({std::move(path), nextStamp_++});
+    paths = {};
     endInsertRows();
-    added.clear();
-    reorder(std::move(merged), [&](int row) {
-        if (row >= oldCount)
-            return placeOfAdded[static_cast<std::size_t>(row - oldCount)] + (row - oldCount);
-        const auto addedBefore = std::upper_bound(placeOfAdded.begin(), placeOfAdded.end(), row);
-        return row + static_cast<int>(addedBefore - placeOfAdded.begin());
-    });
+    reorder(mergedOrder(oldCount));
 }
 
 void FileListModel::remove(QList<int> rows)
@@ -101,26 +133,19 @@ void FileListModel::remove(QList<int> rows)
     // Gather the doomed rows at the end, keeping the order of the rest, then
     // cut them off in one removal.
     const int keptCount = count() - static_cast<int>(rows.size());
-    std::vector<Entry> reordered;
-    reordered.reserve(entries_.size());
+    std::vector<int> order;
+    order.reserve(entries_.size());
     for (int row = 0, next = 0; row < count(); ++row) {
         if (next < rows.size() && rows[next] == row)
             ++next;
         else
-            reordered.push_back(entries_[static_cast<std::size_t>(row)]);
+            order.push_back(row);
     }
-    for (int row : rows)
-        reordered.push_back(entries_[static_cast<std::size_t>(row)]);
-    reorder(std::move(reordered), [&](int row) {
-        const auto removedBefore = std::lower_bound(rows.begin(), rows.end(), row);
-        const int removedIndex = static_cast<int>(removedBefore - rows.begin());
-        if (removedBefore != rows.end() && *removedBefore == row)
-            return keptCount + removedIndex;
-        return row - removedIndex;
-    });
+    order.insert(order.end(), rows.cbegin(), rows.cend());
+    reorder(std::move(order));
 
     beginRemoveRows({}, keptCount, count() - 1);
-    entries_.resize(static_cast<std::size_t>(keptCount));
+    entries_.resize(slot(keptCount));
     endRemoveRows();
 }
 
@@ -147,7 +172,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.column() != NameColumn || role != Qt::DisplayRole)
         return {};
-    return QFile::decodeName(entries_[static_cast<std::size_t>(index.row())].text);
+    return QFile::decodeName(entries_[slot(index.row())].text);
 }
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -44,12 +44,13 @@ private:
         QByteArray text;
         Stamp stamp;
     };
-    static bool sortsBefore(const Entry& left, const Entry& right);
+    // The row order that puts the rows from `firstAdded` on among the sorted
+    // ones before them, each after every entry that compares equal.
+    std::vector<int> mergedOrder(int firstAdded) const;
 
-    // Reorders the rows to `reordered`, keeping selections and the current row
-    // on their entries; newRow maps each old row to its place.
-    template <class NewRow>
-    void reorder(std::vector<Entry>&& reordered, NewRow newRow);
+    // Moves the entry at row order[i] to row i for every i, keeping selections
+    // and the current row on their entries.
+    void reorder(std::vector<int> order);
 
     std::vector<Entry> entries_;
     Stamp nextStamp_ = 0;

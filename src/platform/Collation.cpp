@@ -4,10 +4,10 @@
 
 namespace platform {
 
-int compareListText(const QByteArray& left, const QByteArray& right)
+int compareListText(const char* left, const char* right)
 {
     // The toolkit sets the C library's locale from the environment at start-up.
-    return std::strcoll(left.constData(), right.constData());
+    return std::strcoll(left, right);
 }
 
 }  // namespace platform
