@@ -1,4 +1,5 @@
 #include "filelist/FileListModel.h"
+#include "support/CollationLocale.h"
 #include "support/Expectations.h"
 
 #include <QAbstractItemModelTester>
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cstring>
 #include <ostream>
 #include <random>
@@ -16,25 +16,6 @@
 #include <string>
 
 namespace {
-
-// Switches the collation the list compares with, and puts the previous one
-// back, so a test's locale never leaks into what runs after it.
-class CollationLocale {
-public:
-    explicit CollationLocale(const char* name) : saved_(std::setlocale(LC_COLLATE, nullptr))
-    {
-        active_ = std::setlocale(LC_COLLATE, name) != nullptr;
-    }
-    ~CollationLocale() { std::setlocale(LC_COLLATE, saved_.c_str()); }
-    CollationLocale(const CollationLocale&) = delete;
-    CollationLocale& operator=(const CollationLocale&) = delete;
-
-    bool active() const { return active_; }
-
-private:
-    std::string saved_;
-    bool active_ = false;
-};
 
 // Every entry, in row order, as the erase run would read it.
 QList<QByteArray> texts(const FileListModel& model)
