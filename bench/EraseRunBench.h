@@ -1,0 +1,28 @@
+#pragma once
+
+class WizardDriver;
+
+struct EraseRunTimes {
+    int files;
+    double programSeconds;  // the erase run of the real window
+    double bareSeconds;     // the same system calls in a bare loop
+};
+
+// Erases `files` fresh empty files with the program and with the bare loop,
+// alternating, `rounds` times each; keeps the fastest of each. The driver
+// starts and ends on the add-files page with an empty list.
+EraseRunTimes measureEraseRun(WizardDriver& driver, int files, int rounds);
+
+struct EventLoopGaps {
+    // The longest stretch between two turns of the event loop.
+    double longestSeconds;
+    // The most processor time the program spent between two turns: the part
+    // of a gap that is its own work rather than other processes' turn.
+    double longestCpuSeconds;
+};
+
+// The longest the window went without an event loop turn while erasing
+// `files` files, from the click that starts the run to its end; of `rounds`
+// runs, the one with the shortest such stretch, since a stall of the
+// machine is no stall of the program.
+EventLoopGaps measureEventLoopGaps(WizardDriver& driver, int files, int rounds);

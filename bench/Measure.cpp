@@ -1,0 +1,11 @@
+#include "Measure.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+double fastest(const std::vector<double>& rounds)
+{
+    if (rounds.empty())
+        throw std::invalid_argument("no rounds measured");
+    return *std::min_element(rounds.cbegin(), rounds.cend());
+}

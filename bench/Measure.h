@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+using BenchClock = std::chrono::steady_clock;
+
+// Seconds one call of `work` takes.
+template <class Work>
+double secondsTaken(Work&& work)
+{
+    const BenchClock::time_point start = BenchClock::now();
+    std::forward<Work>(work)();
+    return std::chrono::duration<double>(BenchClock::now() - start).count();
+}
+
+// The least of several rounds: other load on the machine only ever adds time.
+double fastest(const std::vector<double>& rounds);
+
+struct SideBySide {
+    double programSeconds;
+    double baselineSeconds;
+};
+
+// Runs `rounds` rounds of both timed sides, each returning its seconds, and
+// keeps the fastest of each. Which side goes first alternates, so a
+// disturbance on the machine hits both alike.
+template <class Program, class Baseline>
+SideBySide sideBySide(int rounds, Program program, Baseline baseline)
+{
+    std::vector<double> programRounds;
+    std::vector<double> baselineRounds;
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) {
+            programRounds.push_back(program());
+            baselineRounds.push_back(baseline());
+        } else {
+            baselineRounds.push_back(baseline());
+            programRounds.push_back(program());
+        }
+    }
+    return {fastest(programRounds), fastest(baselineRounds)};
+}

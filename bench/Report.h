@@ -1,0 +1,38 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// A measured figure against its limit, printed as one line:
+// "erase run, 100000 files: 1.18x bare loop (target <= 1.3x)".
+struct Target {
+    std::string name;
+    double measured;
+    int decimals;
+    std::string unit;       // follows the measured number: "x bare loop", " ms"
+    bool strictlyBelow;     // "<" instead of "<="
+    double limit;
+    std::string limitUnit;  // follows the limit: "x", " ms"
+
+    bool met() const;
+};
+
+// The table of every measurement, then one line per target.
+class Report {
+public:
+    explicit Report(std::vector<std::string> columns);
+
+    void addRow(std::vector<std::string> cells);
+    void addTarget(Target target);
+    bool allTargetsMet() const;
+    void print(std::ostream& out) const;
+
+private:
+    std::vector<std::string> columns_;
+    std::vector<std::vector<std::string>> rows_;
+    std::vector<Target> targets_;
+};
+
+// `value` with `decimals` digits after the point.
+std::string fixed(double value, int decimals);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Unit1.h"
+#include "support/Hooks.h"
+
+#include <QByteArray>
+#include <QList>
+
+// The real window, shown on the offscreen platform and walked through its
+// buttons as a user would, with the chooser's choice supplied by its hook.
+// Any message the program shows means the measured work went wrong.
+class WizardDriver {
+public:
+    WizardDriver();
+
+    // From the welcome page to the add-files page.
+    void toAddFilesPage();
+    // "&Add files" with `paths` as the chooser's one pass.
+    void addFiles(QList<QByteArray> paths);
+    void clearList();
+    // Next on the add-files page: the process page and the erase run in one click.
+    void startRun();
+    // Back from the process page: the add-files page with the list emptied.
+    void backToAddFiles();
+
+    TForm1& form();
+    // Throws when the program has shown any message since the last call.
+    void expectNoMessage();
+
+private:
+    void press(const char* name);
+
+    MessageRecorder messages_;
+    ChooserScript chooser_;
+    TForm1 form_;
+};

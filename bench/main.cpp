@@ -1,0 +1,136 @@
+// Speed and scale of the erase run and the file list: the real window on the
+// offscreen platform, each figure measured side by side with the bare work it
+// stands on. Prints a table, then one line per target; exits 1 when a target
+// is missed.
+#include "EraseRunBench.h"
+#include "ListBench.h"
+#include "MemoryBench.h"
+#include "Report.h"
+#include "WizardDriver.h"
+#include "platform/Application.h"
+#include "support/CollationLocale.h"
+
+#include <QApplication>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string count(int value)
+{
+    return std::to_string(value);
+}
+
+std::string milliseconds(double seconds)
+{
+    return fixed(seconds * 1000, 1) + " ms";
+}
+
+std::string ratio(double program, double baseline)
+{
+    return fixed(program / baseline, 2) + "x";
+}
+
+void measureEraseRuns(WizardDriver& driver, Report& report)
+{
+    struct Size {
+        int files;
+        int rounds;
+    };
+    for (const Size size : {Size{10'000, 5}, Size{100'000, 3}}) {
+        const EraseRunTimes times = measureEraseRun(driver, size.files, size.rounds);
+        report.addRow({"erase run vs bare loop", count(times.files), milliseconds(times.programSeconds),
+                       milliseconds(times.bareSeconds), ratio(times.programSeconds, times.bareSeconds)});
+        if (size.files == 100'000)
+            report.addTarget({"erase run, 100000 files", times.programSeconds / times.bareSeconds, 2,
+                              "x bare loop", false, 1.3, "x"});
+    }
+}
+
+// The list is measured in plain byte order, where comparing costs least and
+// so the list's own work weighs most, and in the user's language order when
+// the environment sets one.
+std::vector<std::string> listLocales()
+{
+    std::vector<std::string> locales{"C"};
+    const std::string own = std::setlocale(LC_COLLATE, nullptr);
+    if (own != "C" && own != "POSIX" && own.rfind("C.", 0) != 0)
+        locales.push_back(own);
+    return locales;
+}
+
+void measureLists(WizardDriver& driver, Report& report)
+{
+    struct Size {
+        int paths;
+        int rounds;
+    };
+    for (const std::string& locale : listLocales()) {
+        const CollationLocale collation(locale.c_str());
+        if (!collation.active())
+            throw std::runtime_error("the " + locale + " locale is not installed");
+        for (const Size size : {Size{10'000, 5}, Size{100'000, 3}, Size{1'000'000, 1}}) {
+            const ListAddTimes times = measureListAdd(driver, size.paths, size.rounds);
+            report.addRow({"add files vs one sort, " + locale, count(times.paths),
+                           milliseconds(times.programSeconds), milliseconds(times.sortSeconds),
+                           ratio(times.programSeconds, times.sortSeconds)});
+            report.addTarget({"list in " + locale + ", " + count(times.paths) + " paths",
+                              times.programSeconds / times.sortSeconds, 2, "x one sort", false, 2, "x"});
+        }
+    }
+}
+
+void measureMemory(Report& report)
+{
+    for (const int entries : {100'000, 1'000'000}) {
+        const ListMemory memory = measureListMemory(entries);
+        report.addRow({"list memory beyond path text", count(entries), fixed(memory.bytesPerEntry, 0) + " B/entry",
+                       "-", "-"});
+        report.addTarget({"list memory, " + count(entries) + " entries", memory.bytesPerEntry, 0,
+                          " bytes per entry", false, 200, " bytes per entry"});
+    }
+}
+
+void measureResponsiveness(WizardDriver& driver, Report& report)
+{
+    const int files = 100'000;
+    const EventLoopGaps gaps = measureEventLoopGaps(driver, files, 3);
+    report.addRow({"longest gap between event loop turns", count(files), milliseconds(gaps.longestSeconds),
+                   milliseconds(gaps.longestCpuSeconds) + " on CPU", "-"});
+    report.addTarget({"event loop gap, 100000 files", gaps.longestSeconds * 1000, 2, " ms longest", true, 5, " ms"});
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication toolkit(argc, argv);
+    platform::Application.setTitle(QStringLiteral("Tolmerith"));
+
+    try {
+        if (argc == 3 && std::strcmp(argv[1], memoryChildOption) == 0)
+            return runMemoryChild(std::atoi(argv[2]));
+
+        Report report({"measure", "N", "program", "baseline", "ratio"});
+        WizardDriver driver;
+        driver.toAddFilesPage();
+        measureEraseRuns(driver, report);
+        measureResponsiveness(driver, report);
+        measureLists(driver, report);
+        measureMemory(report);
+        report.print(std::cout);
+        return report.allTargetsMet() ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "benchmark failed: " << error.what() << '\n';
+        return 2;
+    }
+}
