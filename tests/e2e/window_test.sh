@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program in an X server of its own and drives it the way a
 # person would: keys and the real file chooser, nothing injected. Erases real
-# files, leaves a picture of each page behind.
+# files, leaves a picture of each page behind. Also checks that the pages show
+# the program's own pictures pixel for pixel, that the window doubles at twice
+# the scale, and that the program leaves no file of its own in the home folder.
 #
 #   bash window_test.sh <tolmerith executable> <folder for the pictures>
 #
@@ -40,6 +42,12 @@ trap 'exit 130' INT TERM
 
 start_session
 
+# A home of the test's own, to see what the program writes there.
+export HOME="$work/home"
+mkdir "$HOME"
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+assets=$(realpath -e -- "$(dirname "$0")/../../assets") || fail "no assets folder beside the tests"
+
 # --- Helpers ---------------------------------------------------------------
 
 shot() {
@@ -69,6 +77,25 @@ text_in_result_line() { # picture
   below "$(channel_min "$1" r "160x14+110+294")" 0.4
 }
 
+# Sets w, h, x and y to the client area of window $1.
+client_area() {
+  local geometry
+  geometry=$(xwininfo -id "$1")
+  w=$(sed -n 's/^[[:space:]]*Width: //p' <<<"$geometry")
+  h=$(sed -n 's/^[[:space:]]*Height: //p' <<<"$geometry")
+  x=$(sed -n 's/^[[:space:]]*Absolute upper-left X: *//p' <<<"$geometry")
+  y=$(sed -n 's/^[[:space:]]*Absolute upper-left Y: *//p' <<<"$geometry")
+}
+
+# Fails unless the region WxH+X+Y of the window picture $1 shows the top-left
+# WxH pixels of the bitmap $2 from the assets, each pixel exactly.
+shows_picture() { # window picture, bitmap, WxH+X+Y
+  local size=${3%%+*} differing
+  differing=$(convert "$1" -crop "$3" +repage "$assets/$2" -crop "$size+0+0" +repage \
+    -metric AE -compare -format '%[distortion]' info: 2>/dev/null)
+  [ "$differing" = 0 ] || fail "$(basename "$1") does not show $2 at $3 (${differing:-no measure} pixels differ)"
+}
+
 hint() { # window, property line prefix
   xprop -id "$1" WM_NORMAL_HINTS | sed -n "s/^[[:space:]]*$2: //p"
 }
@@ -86,11 +113,7 @@ wm_name=$(xprop -id "$main" -notype WM_NAME)
 [ "$wm_name" = "WM_NAME = \"$title\"" ] || fail "window title (WM_NAME): expected \"$title\", got: $wm_name"
 pass "window appears titled \"$title\""
 
-geometry=$(xwininfo -id "$main")
-w=$(sed -n 's/^[[:space:]]*Width: //p' <<<"$geometry")
-h=$(sed -n 's/^[[:space:]]*Height: //p' <<<"$geometry")
-x=$(sed -n 's/^[[:space:]]*Absolute upper-left X: *//p' <<<"$geometry")
-y=$(sed -n 's/^[[:space:]]*Absolute upper-left Y: *//p' <<<"$geometry")
+client_area "$main"
 [ "$w" = "$width" ] && [ "$h" = "$height" ] || fail "client area: expected ${width}x${height}, got ${w}x${h}"
 pass "client area ${w}x${h}"
 
@@ -108,6 +131,7 @@ pass "window centred on the screen at $x,$y"
 
 settle
 shot welcome.png
+shows_picture "$shots/welcome.png" welcome.bmp 475x318+0+0
 
 # Three files to erase, one of them read-only, and one that is chosen and then
 # taken off the list again (its name sorts first, so it is the top row). The folder is named after the
@@ -157,6 +181,7 @@ settle
 keys alt+r
 settle
 shot add-files.png
+shows_picture "$shots/add-files.png" banner.bmp 473x64+0+0
 
 keys alt+n
 wait_window '^Tolmerith$' 15
@@ -191,11 +216,15 @@ done
 pass "run done: the two writable files are gone, the read-only one and the removed one keep every byte"
 
 shot process.png
+shows_picture "$shots/process.png" banner.bmp 473x64+0+0
+shows_picture "$shots/process.png" process.bmp 460x177+0+66
 
 focus "$main"
 keys alt+n
 settle
 shot finish.png
+shows_picture "$shots/finish.png" finish.bmp 475x318+0+0
+pass "every page shows its pictures pixel for pixel, from the top-left corner"
 keys alt+c
 wait_exit 5 || fail "Alt+C (Close) on the finish page did not end the program within 5 s"
 [ "$exit_status" -eq 0 ] || fail "after Close the program exited with status $exit_status, expected 0"
@@ -213,4 +242,30 @@ wait_exit 5 || fail "Alt+E (Exit) on the welcome page did not end the program wi
 [ "$exit_status" -eq 0 ] || fail "after Exit the program exited with status $exit_status, expected 0"
 pass "Exit on the welcome page ends the program with status 0"
 
-echo "PASS: pictures in $shots (welcome.png add-files.png process.png finish.png)"
+# --- Third start: the system's scale at 2 ---------------------------------
+
+QT_SCALE_FACTOR=2 start_program
+wait_window "$title_pattern" 15
+main=$window
+[ -n "$main" ] || fail "at scale 2 no window titled \"$title\" appeared within 15 s"
+client_area "$main"
+[ "$w" = $((2 * width)) ] && [ "$h" = $((2 * height)) ] ||
+  fail "at scale 2 the client area is ${w}x${h}, expected $((2 * width))x$((2 * height))"
+settle
+shot welcome@2x.png
+# Brought back to its own size, the enlarged welcome picture is still the picture.
+blur=$(convert "$shots/welcome@2x.png" -crop 950x636+0+0 +repage -resize 50% "$assets/welcome.bmp" \
+  -crop 475x318+0+0 +repage -metric RMSE -compare -format '%[distortion]' info: 2>/dev/null)
+below "$blur" 0.05 || fail "at scale 2 the welcome picture is not the picture enlarged (RMSE ${blur:-unmeasured})"
+focus "$main"
+keys alt+e
+wait_exit 5 || fail "Alt+E at scale 2 did not end the program within 5 s"
+[ "$exit_status" -eq 0 ] || fail "after Exit at scale 2 the program exited with status $exit_status, expected 0"
+pass "at scale 2 the window doubles to ${w}x${h}, its picture enlarged, and Exit ends it with status 0"
+
+# The chooser's own memory of its last folder is the toolkit's, not the program's.
+written=$(cd "$HOME" && find . -mindepth 1 ! -type d ! -path ./.config/QtProject.conf | sort)
+[ -z "$written" ] || fail "the program wrote files of its own under the home folder: $written"
+pass "nothing written under the home folder but the chooser's own settings"
+
+echo "PASS: pictures in $shots (welcome.png add-files.png process.png finish.png welcome@2x.png)"
