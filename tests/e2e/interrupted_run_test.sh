@@ -78,13 +78,19 @@ choose_all_and_run() {
   keys alt+n
   settle
   open_chooser_at "$listed"
-  # The chooser reads a large folder in the background; a selection made
-  # before it has every name would miss some.
-  sleep 2
-  keys alt+n shift+Tab ctrl+a
-  sleep 1
-  keys Return
-  wait_window_gone '^Open$' 20 || fail "the chooser did not close after choosing every file"
+  # The chooser reads a large folder in the background, and on a busy machine
+  # keys can reach it before its list takes them: a try that selected
+  # nothing leaves it open, and the selection is made again.
+  local try
+  for try in 1 2 3 4 5; do
+    sleep 2
+    keys alt+n shift+Tab ctrl+a
+    sleep 1
+    keys Return
+    ! wait_window_gone '^Open$' 10 || break
+    echo "the chooser took no selection on try $try; selecting again"
+    [ "$try" -lt 5 ] || fail "the chooser did not close after choosing every file, in five tries"
+  done
   focus "$main"
   settle
   [ -e "$first" ] || fail "a file disappeared before the run began"

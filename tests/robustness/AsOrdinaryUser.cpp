@@ -30,6 +30,9 @@ void expectPassesAsOrdinaryUser()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // A leak suppressions file may lie beyond that user's reach too, and the
+    // offscreen window leaves nothing that needs suppressing.
+    environment.remove(QStringLiteral("LSAN_OPTIONS"));
     child.setProcessEnvironment(environment);
     child.setWorkingDirectory(home.path());
     child.setProcessChannelMode(QProcess::MergedChannels);
