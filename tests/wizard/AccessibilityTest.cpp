@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "support/Expectations.h"
 #include "support/Hooks.h"
+#include "support/ShownWindow.h"
 #include "support/TempTree.h"
 
 #include <QAccessible>
@@ -52,14 +53,8 @@ void walk(QAccessibleInterface* node, std::vector<Node>& found)
         walk(node->child(child), found);
 }
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public ShownWindowTest {
 protected:
-    void SetUp() override
-    {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
     // Role and name of every announced node on the page in view.
     std::vector<std::string> heard()
     {
@@ -76,15 +71,9 @@ protected:
         return found;
     }
 
-    void click(const char* name)
-    {
-        QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
-    }
-
     MessageRecorder messages;
     ChooserScript chooser;
     TempTree tree;
-    TForm1 form;
 };
 
 // One walk of the whole wizard: every button is read by its caption without
@@ -116,11 +105,8 @@ TEST_F(AccessibilityTest, ReaderHearsEveryPageByName)
 TEST_F(AccessibilityTest, EveryPictureDescribesWhatItShows)
 {
     std::vector<Node> pictures;
-    for (QWidget* page : {form.findChild<QWidget*>(QStringLiteral("welcome")),
-                          form.findChild<QWidget*>(QStringLiteral("addFiles")),
-                          form.findChild<QWidget*>(QStringLiteral("process")),
-                          form.findChild<QWidget*>(QStringLiteral("finish"))}) {
-        ASSERT_NE(page, nullptr);
+    for (int index = 0; index < notebook->count(); ++index) {
+        const QWidget* page = notebook->widget(index);
         for (QObject* child : page->children()) {
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(child);
             if (node != nullptr && node->role() == QAccessible::Graphic)

@@ -3,6 +3,7 @@
 // design in logical pixels, and its pictures stay close to the originals.
 #include "Unit1.h"
 #include "support/Hooks.h"
+#include "support/ShownWindow.h"
 #include "support/TempTree.h"
 
 #include <QLabel>
@@ -36,21 +37,8 @@ bool liesOverTheStrip(const QWidget* upper, const QWidget* lower)
     return qobject_cast<const QPushButton*>(upper) != nullptr && lower->objectName() == QLatin1String("Panel1");
 }
 
-class ScalingTest : public ::testing::Test {
+class ScalingTest : public ShownWindowTest {
 protected:
-    void SetUp() override
-    {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        notebook = form.findChild<QStackedWidget*>(QStringLiteral("Notebook1"));
-        ASSERT_NE(notebook, nullptr);
-    }
-
-    void click(const char* name)
-    {
-        QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
-    }
-
     // Walks to every page with the real buttons, calling `check` on each.
     template <class Check>
     void onEveryPage(Check check)
@@ -69,8 +57,6 @@ protected:
     MessageRecorder messages;
     ChooserScript chooser;
     TempTree tree;
-    TForm1 form;
-    QStackedWidget* notebook = nullptr;
 };
 
 TEST_F(ScalingTest, WholeWindowGrowsByTheFactorAndStaysFixed)

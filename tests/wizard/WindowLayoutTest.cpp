@@ -2,6 +2,7 @@
 // order, as a shown window on the offscreen platform has them.
 #include "Unit1.h"
 #include "support/Hooks.h"
+#include "support/ShownWindow.h"
 #include "support/TempTree.h"
 
 #include <QApplication>
@@ -34,23 +35,7 @@ namespace {
 
 const QSize clientSize(477, 358);
 
-class WindowLayoutTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        notebook = form.findChild<QStackedWidget*>(QStringLiteral("Notebook1"));
-        ASSERT_NE(notebook, nullptr);
-        ASSERT_EQ(notebook->count(), 4);
-    }
-
-    QWidget* widget(const char* name) { return form.findChild<QWidget*>(QString::fromLatin1(name)); }
-    QPushButton* button(const char* name) { return form.findChild<QPushButton*>(QString::fromLatin1(name)); }
-
-    TForm1 form;
-    QStackedWidget* notebook = nullptr;
-};
+using WindowLayoutTest = ShownWindowTest;
 
 TEST_F(WindowLayoutTest, ClientAreaHasItsSizeAndCannotBeResized)
 {
@@ -144,12 +129,12 @@ TEST_F(WindowLayoutTest, EachPageFillsTheContainer)
         EXPECT_EQ(notebook->currentWidget()->geometry(), notebook->rect()) << "page " << page;
     };
     check(TForm1::WelcomePage);
-    QTest::mouseClick(button("btnNext"), Qt::LeftButton);
+    click("btnNext");
     check(TForm1::AddFilesPage);
-    QTest::mouseClick(button("Button4"), Qt::LeftButton);
-    QTest::mouseClick(button("btnNext"), Qt::LeftButton);
+    click("Button4");
+    click("btnNext");
     check(TForm1::ProcessPage);
-    QTest::mouseClick(button("btnNext"), Qt::LeftButton);
+    click("btnNext");
     check(TForm1::FinishPage);
     EXPECT_TRUE(messages.messages.isEmpty());
 }
@@ -239,11 +224,11 @@ TEST_P(TabRoundTest, TabVisitsThePageControlsInOrder)
     if (!QTest::qWaitForWindowActive(&form))
         GTEST_SKIP() << "this platform does not activate windows";
     if (round.page >= TForm1::AddFilesPage) {
-        QTest::mouseClick(button("btnNext"), Qt::LeftButton);
-        QTest::mouseClick(button("Button4"), Qt::LeftButton);
+        click("btnNext");
+        click("Button4");
     }
     for (int page = TForm1::AddFilesPage; page < round.page; ++page)
-        QTest::mouseClick(button("btnNext"), Qt::LeftButton);
+        click("btnNext");
     ASSERT_EQ(notebook->currentIndex(), round.page);
     button("btnNext")->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), button("btnNext"));
@@ -268,9 +253,9 @@ TEST_F(WindowLayoutTest, ResultLineWidensTheLabelToTheRight)
     ChooserScript chooser;
     TempTree tree;
     chooser.queue({tree.write("a", "a")});
-    QTest::mouseClick(button("btnNext"), Qt::LeftButton);
-    QTest::mouseClick(button("Button4"), Qt::LeftButton);
-    QTest::mouseClick(button("btnNext"), Qt::LeftButton);
+    click("btnNext");
+    click("Button4");
+    click("btnNext");
 
     const QLabel* label = form.findChild<QLabel*>(QStringLiteral("Label1"));
     ASSERT_EQ(label->text().toStdString(), "Process Complete. 1 files wiped. Click Next to continue.");
