@@ -41,11 +41,6 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 start_session
-
-# A home of the test's own, to see what the program writes there.
-export HOME="$work/home"
-mkdir "$HOME"
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 assets=$(realpath -e -- "$(dirname "$0")/../../assets") || fail "no assets folder beside the tests"
 
 # --- Helpers ---------------------------------------------------------------

@@ -83,6 +83,11 @@ start_session() {
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # A home of the test's own: the user's is left alone, and a test can see
+  # what the program writes there.
+  export HOME="$work/home"
+  mkdir "$HOME"
+  unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
   pass "Xvfb answers on $DISPLAY"
 }
 
