@@ -9,6 +9,12 @@
 #include <grp.h>
 #include <unistd.h>
 
+namespace {
+
+const int cannotBecomeTheUser = 126;
+
+}  // namespace
+
 void expectPassesAsOrdinaryUser()
 {
     // The test program may sit where that user cannot reach (under /root, say),
@@ -39,11 +45,13 @@ void expectPassesAsOrdinaryUser()
     child.setChildProcessModifier([] {
         // Between fork and exec: system calls only.
         if (::setgroups(0, nullptr) != 0 || ::setgid(ordinaryUser) != 0 || ::setuid(ordinaryUser) != 0)
-            ::_exit(126);
+            ::_exit(cannotBecomeTheUser);
     });
     child.start();
     ASSERT_TRUE(child.waitForFinished(90'000)) << "the test as the ordinary user did not end within 90 s";
     const QByteArray output = child.readAll();
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == cannotBecomeTheUser && output.isEmpty())
+        GTEST_SKIP() << "this process may not become the ordinary user";
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
