@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,12 +24,43 @@ void require(bool done, const std::string& what, const QByteArray& path)
         throw std::runtime_error(what + ' ' + path.toStdString() + ": " + std::strerror(errno));
 }
 
+// Best effort, through descriptors only: what cannot be removed stays for the
+// temporary folder's own clean-up to try.
+void removeUnder(int parent, const char* name)
+{
+    if (::unlinkat(parent, name, 0) == 0 || errno != EISDIR)
+        return;
+    const int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    // A case may leave a folder without write permission.
+    ::fchmod(folder, 0700);
+    DIR* listing = ::fdopendir(folder);
+    if (listing == nullptr) {
+        ::close(folder);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(listing))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    for (const std::string& each : names)
+        removeUnder(::dirfd(listing), each.c_str());
+    ::closedir(listing);
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
 }  // namespace
 
 TempTree::TempTree()
 {
     if (!dir_.isValid())
         throw std::runtime_error("cannot create a temporary folder");
+}
+
+TempTree::~TempTree()
+{
+    removeUnder(AT_FDCWD, QFile::encodeName(dir_.path()).constData());
 }
 
 QByteArray TempTree::path(const QByteArray& name) const

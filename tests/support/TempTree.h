@@ -11,6 +11,11 @@
 class TempTree {
 public:
     TempTree();
+    // Removes the folder however deep it goes: a case may build paths longer
+    // than the system's limit, which path-based removal cannot reach.
+    ~TempTree();
+    TempTree(const TempTree&) = delete;
+    TempTree& operator=(const TempTree&) = delete;
 
     // Full path of `name` inside the folder.
     QByteArray path(const QByteArray& name) const;
