@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # A long erase run of the real program, chosen in its real chooser, cut short
-# twice: by SIGKILL in the middle (every listed file must be untouched, cut to
-# zero or gone, and nothing else touched), and by Exit in the middle (every
-# turn still completes, then the program ends with status 0).
+# three times: by SIGKILL in the middle (every listed file must be untouched,
+# cut to zero or gone, and nothing else touched), and by Exit and by the close
+# box in the middle (every turn still completes, then the program ends with
+# status 0).
 #
 #   bash interrupted_run_test.sh <tolmerith executable>
 #
-# Needs Xvfb, xdotool and xdpyinfo (x11-utils).
+# Needs Xvfb, xdotool, xdpyinfo (x11-utils) and Debian's python3 with
+# python3-xlib.
 set -uo pipefail
 
 if [ $# -ne 1 ]; then
@@ -134,22 +136,30 @@ check_listed before after || fail "a chosen file is neither untouched, cut to ze
 cut=$(cat "$work/cut")
 pass "killed after $((file_count - remaining)) of $file_count files: $remaining left ($cut cut to zero), the rest untouched, nothing else changed"
 
-# --- Exit in the middle of a run ----------------------------------------------
+# --- Exit, and the close box, in the middle of a run ------------------------
 
-make_tree exited
-record before
-start_window
-choose_all_and_run
-wait_run_reached "$first"
-keys alt+e
-left_at_exit=$(find "$listed" -mindepth 1 | wc -l)
-wait_exit 60 || fail "the program did not end within 60 s of Exit"
-[ "$exit_status" -eq 0 ] || fail "after Exit during the run the program ended with status $exit_status, expected 0"
-record after
-[ "$left_at_exit" -gt 0 ] || fail "the run had ended before Exit was pressed"
-[ -z "$(find "$listed" -mindepth 1)" ] || fail "files left after Exit: $(find "$listed" -mindepth 1 | head -n 5)"
-diff -u "$work/before.other.names" "$work/after.other.names" >&2 || fail "something outside the chosen files changed"
-diff -u "$work/before.other.digests" "$work/after.other.digests" >&2 || fail "content outside the chosen files changed"
-pass "Exit pressed with $left_at_exit files to go: every turn completed, status 0"
+# The close box is the window manager's; without one, close_box.py sends the
+# message a window manager sends when it is clicked.
+for way in exit close-box; do
+  make_tree "$way"
+  record before
+  start_window
+  choose_all_and_run
+  wait_run_reached "$first"
+  if [ "$way" = exit ]; then
+    keys alt+e
+  else
+    /usr/bin/python3 "$(dirname "$0")/close_box.py" "$main" || fail "could not send the close box's message"
+  fi
+  left_at_end=$(find "$listed" -mindepth 1 | wc -l)
+  wait_exit 60 || fail "the program did not end within 60 s of $way"
+  [ "$exit_status" -eq 0 ] || fail "after $way during the run the program ended with status $exit_status, expected 0"
+  record after
+  [ "$left_at_end" -gt 0 ] || fail "the run had ended before $way"
+  [ -z "$(find "$listed" -mindepth 1)" ] || fail "files left after $way: $(find "$listed" -mindepth 1 | head -n 5)"
+  diff -u "$work/before.other.names" "$work/after.other.names" >&2 || fail "something outside the chosen files changed"
+  diff -u "$work/before.other.digests" "$work/after.other.digests" >&2 || fail "content outside the chosen files changed"
+  pass "$way with $left_at_end files to go: every turn completed, status 0"
+done
 
 echo "PASS"

@@ -1,0 +1,26 @@
+"""Asks an X window to close the way a window manager does when its close box
+is clicked: a WM_DELETE_WINDOW message under WM_PROTOCOLS. Xvfb runs no window
+manager, so the test plays that part.
+
+    python3 close_box.py <window id>
+"""
+import sys
+
+from Xlib import X, display, protocol
+
+
+def main():
+    screen = display.Display()
+    window = screen.create_resource_object("window", int(sys.argv[1], 0))
+    protocols = screen.intern_atom("WM_PROTOCOLS")
+    delete = screen.intern_atom("WM_DELETE_WINDOW")
+    if delete not in (window.get_wm_protocols() or []):
+        sys.exit("the window does not take WM_DELETE_WINDOW")
+    message = protocol.event.ClientMessage(
+        window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(message, event_mask=X.NoEventMask)
+    screen.sync()
+
+
+if __name__ == "__main__":
+    main()
