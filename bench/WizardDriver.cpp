@@ -1,7 +1,6 @@
 #include "WizardDriver.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
 
 #include <stdexcept>
 #include <string>
@@ -13,39 +12,30 @@ WizardDriver::WizardDriver()
     QCoreApplication::processEvents();
 }
 
-void WizardDriver::press(const char* name)
-{
-    auto* button = form_.findChild<QPushButton*>(QString::fromLatin1(name));
-    if (button == nullptr || !button->isVisible())
-        throw std::logic_error(std::string(name) + " is not on screen");
-    button->click();
-}
-
 void WizardDriver::toAddFilesPage()
 {
-    press("btnNext");
+    user_.press("btnNext");
     QCoreApplication::processEvents();
 }
 
 void WizardDriver::addFiles(QList<QByteArray> paths)
 {
-    chooser_.queue(std::move(paths));
-    press("Button4");
+    user_.addFiles(std::move(paths));
 }
 
 void WizardDriver::clearList()
 {
-    press("Button6");
+    user_.press("Button6");
 }
 
 void WizardDriver::startRun()
 {
-    press("btnNext");
+    user_.press("btnNext");
 }
 
 void WizardDriver::backToAddFiles()
 {
-    press("btnBack");
+    user_.press("btnBack");
     QCoreApplication::processEvents();
 }
 
@@ -56,9 +46,10 @@ TForm1& WizardDriver::form()
 
 void WizardDriver::expectNoMessage()
 {
-    if (!messages_.messages.isEmpty()) {
-        const std::string first = messages_.messages.first().toStdString();
-        messages_.messages.clear();
+    QStringList& shown = user_.messages.messages;
+    if (!shown.isEmpty()) {
+        const std::string first = shown.first().toStdString();
+        shown.clear();
         throw std::runtime_error("the program showed a message: " + first);
     }
 }

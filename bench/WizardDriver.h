@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Unit1.h"
-#include "support/Hooks.h"
+#include "support/WindowUser.h"
 
 #include <QByteArray>
 #include <QList>
@@ -28,9 +28,6 @@ public:
     void expectNoMessage();
 
 private:
-    void press(const char* name);
-
-    MessageRecorder messages_;
-    ChooserScript chooser_;
     TForm1 form_;
+    WindowUser user_{form_};
 };

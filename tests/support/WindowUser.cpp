@@ -6,9 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
@@ -29,7 +28,8 @@ WindowUser::WindowUser(TForm1& form) : form_(form) {}
 void WindowUser::press(const char* name) const
 {
     QPushButton& button = child<QPushButton>(form_, name);
-    ASSERT_TRUE(button.isVisible()) << name << " is not on screen";
+    if (!button.isVisible())
+        throw std::logic_error(std::string(name) + " is not on screen");
     QTest::mouseClick(&button, Qt::LeftButton);
 }
 
