@@ -3,7 +3,7 @@
 #include "ChooserPaths.h"
 #include "Measure.h"
 #include "WizardDriver.h"
-#include "platform/Collation.h"
+#include "platform/Native.h"
 
 #include <QCoreApplication>
 
@@ -40,7 +40,7 @@ double timeSort(const QList<QByteArray>& paths)
     QList<QByteArray> sorted = ownCopy(paths);
     return secondsTaken([&] {
         std::sort(sorted.begin(), sorted.end(), [](const QByteArray& left, const QByteArray& right) {
-            return platform::compareListText(left.constData(), right.constData()) < 0;
+            return platform::native::compareListText(left.constData(), right.constData()) < 0;
         });
     });
 }

@@ -39,16 +39,16 @@ void WizardDriver::backToAddFiles()
     QCoreApplication::processEvents();
 }
 
-TForm1& WizardDriver::form()
+Form1Window& WizardDriver::form()
 {
     return form_;
 }
 
 void WizardDriver::expectNoMessage()
 {
-    QStringList& shown = user_.messages.messages;
-    if (!shown.isEmpty()) {
-        const std::string first = shown.first().toStdString();
+    std::vector<std::string>& shown = user_.messages.messages;
+    if (!shown.empty()) {
+        const std::string first = shown.front();
         shown.clear();
         throw std::runtime_error("the program showed a message: " + first);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Unit1.h"
+#include "Form1Window.h"
 #include "support/WindowUser.h"
 
 #include <QByteArray>
@@ -23,11 +23,11 @@ public:
     // Back from the process page: the add-files page with the list emptied.
     void backToAddFiles();
 
-    TForm1& form();
+    Form1Window& form();
     // Throws when the program has shown any message since the last call.
     void expectNoMessage();
 
 private:
-    TForm1 form_;
+    Form1Window form_;
     WindowUser user_{form_};
 };

@@ -114,7 +114,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication toolkit(argc, argv);
-    platform::Application.setTitle(QStringLiteral("Tolmerith"));
+    platform::Application.setTitle("Tolmerith");
 
     try {
         if (argc == 3 && std::strcmp(argv[1], memoryChildOption) == 0)

@@ -1,4 +1,3 @@
-#include "Unit1.h"
 #include "platform/Application.h"
 
 using platform::Application;
@@ -6,7 +5,7 @@ using platform::Application;
 int main(int, char* argv[])
 {
     Application.Initialize(argv[0]);
-    Application.setTitle(QStringLiteral("Tolmerith"));
-    Application.CreateForm<TForm1>();
+    Application.setTitle("Tolmerith");
+    Application.CreateForm();
     return Application.Run();
 }

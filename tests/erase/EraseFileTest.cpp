@@ -1,7 +1,7 @@
 // eraseFile against real file system objects: what it may cut and delete, what
 // it must refuse and leave exactly as it was, and how a failure at each of its
 // steps shows.
-#include "Unit1.h"
+#include "Form1Window.h"
 #include "support/Expectations.h"
 #include "support/Hooks.h"
 #include "support/Snapshot.h"
@@ -53,7 +53,7 @@ protected:
     bool erase(const QByteArray& path)
     {
         const int descriptorsBefore = openDescriptors();
-        auto pending = std::async(std::launch::async, [&] { return form.eraseFile(path); });
+        auto pending = std::async(std::launch::async, [&] { return form.form().eraseFile(path.toStdString()); });
         if (pending.wait_for(10s) == std::future_status::timeout) {
             ADD_FAILURE() << "eraseFile blocked on " << path.toStdString();
             // Both ends at once: lets a blocked FIFO open through.
@@ -78,7 +78,7 @@ protected:
 
     TempTree tree;
     MessageRecorder messages;
-    TForm1 form;
+    Form1Window form;
 };
 
 // ---------------------------------------------------------------------------

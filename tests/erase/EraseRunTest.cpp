@@ -1,6 +1,6 @@
 // The erase run as the user starts it: files chosen, Next pressed on the
 // add-files page, the run going on inside that click.
-#include "Unit1.h"
+#include "Form1Window.h"
 #include "support/Expectations.h"
 #include "support/Hooks.h"
 #include "support/TempTree.h"
@@ -47,13 +47,13 @@ protected:
     {
         QList<QByteArray> result;
         for (int row = 0; row < form.fileList().count(); ++row)
-            result.append(form.fileList().entryAddedBefore(row, form.fileList().nextStamp()));
+            result.append(QByteArray::fromStdString(form.fileList().entryAddedBefore(row, form.fileList().nextStamp())));
         return result;
     }
 
     TempTree tree;
     std::vector<int> barValues;  // outlives the form that feeds it
-    TForm1 form;
+    Form1Window form;
     WindowUser user{form};
 };
 
@@ -194,8 +194,8 @@ TEST_F(EraseRunTest, BackPressedWhileAMessageIsUpFailsTheTurnsAfterIt)
 {
     const QList<QByteArray> files = {tree.write("a", "1"), tree.write("b", "2", 0444), tree.write("c", "3"),
                                      tree.write("d", "4")};
-    user.messages.onMessage = [this](const QString& message) {
-        if (message == text(eraseFailureText))
+    user.messages.onMessage = [this](const std::string& message) {
+        if (message == eraseFailureText)
             user.press("btnBack");
     };
     user.runOver(files);

@@ -1,7 +1,7 @@
 // Whatever the chosen names turn out to be when the run reaches them, the
 // run through the window erases exactly those it can, reports each one it
 // cannot, and leaves every other byte under the folder as it was.
-#include "Unit1.h"
+#include "Form1Window.h"
 #include "robustness/AsOrdinaryUser.h"
 #include "robustness/Watchdog.h"
 #include "support/Expectations.h"
@@ -386,7 +386,7 @@ protected:
     TempTree tree;
     std::vector<std::function<void()>> undo;
     Scene scene{tree, undo};
-    TForm1 form;
+    Form1Window form;
     WindowUser user{form};
 };
 

@@ -1,10 +1,11 @@
 // A long run with the user acting in the middle of it: every turn still goes
 // its own way, no file is erased twice or by a run it was not chosen for,
 // and nothing outside the chosen files is touched.
-#include "Unit1.h"
+#include "Form1Window.h"
 #include "platform/Application.h"
 #include "support/Expectations.h"
 #include "support/Hooks.h"
+#include "support/Paths.h"
 #include "support/Snapshot.h"
 #include "support/TempTree.h"
 #include "support/WindowUser.h"
@@ -42,7 +43,7 @@ protected:
         for (int number = 0; number < fileCount; ++number)
             files.append(tree.write("work/" + numbered("f", number), "content of file " + QByteArray::number(number)));
         before = snapshot(tree.path(""));
-        calls.onCall = [this](FileCall call, const QByteArray&) {
+        calls.onCall = [this](FileCall call, const std::string&) {
             if (call == FileCall::Delete && ++deletes == actAfter && act)
                 act();
         };
@@ -68,7 +69,7 @@ protected:
     {
         int twice = 0;
         for (const QByteArray& path : paths)
-            twice += calls.count(FileCall::Delete, path) > 1 ? 1 : 0;
+            twice += calls.count(FileCall::Delete, stdPath(path)) > 1 ? 1 : 0;
         return twice;
     }
 
@@ -92,7 +93,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    TForm1 form;
+    Form1Window form;
     WindowUser user{form};
 };
 
@@ -135,7 +136,7 @@ TEST_F(ShownWindowTest, RunStartedInsideARunErasesOnlyItsOwnEntries)
     EXPECT_EQ(erasedTwice(files + added), 0);
     for (const QByteArray& path : files.mid(300)) {
         if (!added.contains(path)) {
-            EXPECT_EQ(calls.count(FileCall::Open, path), 0) << path.toStdString();
+            EXPECT_EQ(calls.count(FileCall::Open, stdPath(path)), 0) << path.toStdString();
         }
     }
     expectErased(files.mid(0, 300) + added);
@@ -161,7 +162,8 @@ class EndDuringRunTest : public InterleavingTest, public ::testing::WithParamInt
 TEST_P(EndDuringRunTest, EveryTurnCompletesThenTheLoopEndsWithZero)
 {
     const bool closeBox = GetParam();
-    TForm1& form = *Application.CreateForm<TForm1>();
+    Application.CreateForm();
+    Form1Window& form = *Form1;
     WindowUser user(form);
     int deletesAtRequest = -1;
     afterErasing(500, [&] {

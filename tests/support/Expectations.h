@@ -15,13 +15,10 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out)
     *out << '"' << bytes.toStdString() << '"';
 }
 
-// The messages shown so far, as comparable standard strings.
-inline std::vector<std::string> shown(const MessageRecorder& recorder)
+// The messages shown so far.
+inline const std::vector<std::string>& shown(const MessageRecorder& recorder)
 {
-    std::vector<std::string> result;
-    for (const QString& message : recorder.messages)
-        result.push_back(message.toStdString());
-    return result;
+    return recorder.messages;
 }
 
 // The line the process page ends a run with.

@@ -5,8 +5,8 @@
 
 MessageRecorder::MessageRecorder()
 {
-    platform::setMessageHook([this](const QString& message) {
-        messages.append(message);
+    platform::setMessageHook([this](const std::string& message) {
+        messages.push_back(message);
         if (onMessage)
             onMessage(message);
     });
@@ -20,7 +20,7 @@ MessageRecorder::~MessageRecorder()
 ChooserScript::ChooserScript()
 {
     platform::TOpenDialog::setChooserHook([this] {
-        return choices_.isEmpty() ? QList<QByteArray>{} : choices_.takeFirst();
+        return next_ < choices_.size() ? std::move(choices_[next_++]) : std::vector<std::string>{};
     });
 }
 
@@ -29,14 +29,14 @@ ChooserScript::~ChooserScript()
     platform::TOpenDialog::setChooserHook({});
 }
 
-void ChooserScript::queue(QList<QByteArray> files)
+void ChooserScript::queue(std::vector<std::string> files)
 {
-    choices_.append(std::move(files));
+    choices_.push_back(std::move(files));
 }
 
 FileCallFault::FileCallFault(platform::FileCall call, int occurrence, int error)
 {
-    platform::setFileCallHook([this, call, occurrence, error](platform::FileCall made, const QByteArray&) {
+    platform::setFileCallHook([this, call, occurrence, error](platform::FileCall made, const std::string&) {
         if (made == call && ++seen_ == occurrence)
             throw std::system_error(error, std::generic_category(), "injected");
     });
@@ -49,7 +49,7 @@ FileCallFault::~FileCallFault()
 
 FileCallLog::FileCallLog()
 {
-    platform::setFileCallHook([this](platform::FileCall call, const QByteArray& path) {
+    platform::setFileCallHook([this](platform::FileCall call, const std::string& path) {
         calls.emplace_back(call, path);
         if (onCall)
             onCall(call, path);
@@ -61,7 +61,7 @@ FileCallLog::~FileCallLog()
     platform::setFileCallHook({});
 }
 
-int FileCallLog::count(platform::FileCall call, const QByteArray& path) const
+int FileCallLog::count(platform::FileCall call, const std::string& path) const
 {
     return static_cast<int>(std::count(calls.begin(), calls.end(), std::make_pair(call, path)));
 }

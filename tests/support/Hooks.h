@@ -4,11 +4,8 @@
 #include "platform/Messages.h"
 #include "platform/OpenDialog.h"
 
-#include <QList>
-#include <QString>
-#include <QStringList>
-
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,10 +17,10 @@ public:
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
-    QStringList messages;
+    std::vector<std::string> messages;
     // Runs after a message is recorded, standing in for what the user does
     // while the box is up. Optional.
-    std::function<void(const QString&)> onMessage;
+    std::function<void(const std::string&)> onMessage;
 };
 
 // Supplies the chooser's Files: each Execute takes the next queued choice;
@@ -35,14 +32,16 @@ public:
     ChooserScript(const ChooserScript&) = delete;
     ChooserScript& operator=(const ChooserScript&) = delete;
 
-    void queue(QList<QByteArray> files);
+    void queue(std::vector<std::string> files);
 
 private:
-    QList<QList<QByteArray>> choices_;
+    std::vector<std::vector<std::string>> choices_;
+    std::size_t next_ = 0;
 };
 
-// Makes the file call of the given kind fail with `error` (errno) the
-// `occurrence`-th time it is made (1 = the first), counting from installation.
+// Makes the file call of the given kind fail with `error` (a generic errno
+// value) the `occurrence`-th time it is made (1 = the first), counting from
+// installation.
 class FileCallFault {
 public:
     FileCallFault(platform::FileCall call, int occurrence, int error);
@@ -63,16 +62,13 @@ public:
     FileCallLog(const FileCallLog&) = delete;
     FileCallLog& operator=(const FileCallLog&) = delete;
 
-    int count(platform::FileCall call, const QByteArray& path) const;
+    int count(platform::FileCall call, const std::string& path) const;
     int count(platform::FileCall call) const;
     bool anyOpen() const;
 
-    std::vector<std::pair<platform::FileCall, QByteArray>> calls;
-    std::function<void(platform::FileCall, const QByteArray&)> onCall;
+    std::vector<std::pair<platform::FileCall, std::string>> calls;
+    std::function<void(platform::FileCall, const std::string&)> onCall;
 };
-
-// Gives literal Russian and other UTF-8 text to QString.
-inline QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 inline const char* const eraseFailureText = "Движа глюка, аднака!!!";
 inline const char* const runFailureText = "Ботва, однако!";

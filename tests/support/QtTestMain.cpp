@@ -11,7 +11,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication toolkit(argc, argv);
-    platform::Application.setTitle(QStringLiteral("Tolmerith"));
+    platform::Application.setTitle("Tolmerith");
+    QCoreApplication::setApplicationName(QStringLiteral("Tolmerith"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Unit1.h"
+#include "Form1Window.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -25,6 +25,6 @@ protected:
     QPushButton* button(const char* name) { return form.findChild<QPushButton*>(QString::fromLatin1(name)); }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
-    TForm1 form;
+    Form1Window form;
     QStackedWidget* notebook = nullptr;
 };

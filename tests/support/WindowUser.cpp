@@ -1,5 +1,7 @@
 #include "support/WindowUser.h"
 
+#include "support/Paths.h"
+
 #include <QLabel>
 #include <QMetaObject>
 #include <QProgressBar>
@@ -13,7 +15,7 @@
 namespace {
 
 template <class Widget>
-Widget& child(const TForm1& form, const char* name)
+Widget& child(const Form1Window& form, const char* name)
 {
     auto* found = form.findChild<Widget*>(QString::fromLatin1(name));
     if (found == nullptr)
@@ -23,7 +25,7 @@ Widget& child(const TForm1& form, const char* name)
 
 }  // namespace
 
-WindowUser::WindowUser(TForm1& form) : form_(form) {}
+WindowUser::WindowUser(Form1Window& form) : form_(form) {}
 
 void WindowUser::press(const char* name) const
 {
@@ -35,7 +37,7 @@ void WindowUser::press(const char* name) const
 
 void WindowUser::addFiles(QList<QByteArray> files)
 {
-    chooser.queue(std::move(files));
+    chooser.queue(stdPaths(files));
     press("Button4");
 }
 

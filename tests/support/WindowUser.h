@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Unit1.h"
+#include "Form1Window.h"
 #include "support/Hooks.h"
 
 #include <QByteArray>
@@ -16,7 +16,7 @@ class QProgressBar;
 // through the chooser's hook and answers every message at once.
 class WindowUser {
 public:
-    explicit WindowUser(TForm1& form);
+    explicit WindowUser(Form1Window& form);
 
     // A hidden button is a test fault rather than a silent no-op.
     void press(const char* name) const;
@@ -35,5 +35,5 @@ public:
     ChooserScript chooser;
 
 private:
-    TForm1& form_;
+    Form1Window& form_;
 };

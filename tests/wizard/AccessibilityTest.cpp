@@ -1,9 +1,10 @@
 // What a screen reader finds when it walks the window through the toolkit's
 // accessibility interface, page by page, after reaching each page with the
 // real buttons.
-#include "Unit1.h"
+#include "Form1Window.h"
 #include "support/Expectations.h"
 #include "support/Hooks.h"
+#include "support/Paths.h"
 #include "support/ShownWindow.h"
 #include "support/TempTree.h"
 
@@ -89,7 +90,7 @@ TEST_F(AccessibilityTest, ReaderHearsEveryPageByName)
                               "button: Remove files", "button: Clear list", "button: Exit", "button: Back",
                               "button: Next"}));
 
-    chooser.queue({tree.write("a", "a")});
+    chooser.queue(stdPaths({tree.write("a", "a")}));
     click("Button4");
     click("btnNext");
     EXPECT_EQ(heard(), (Heard{"picture: Tolmerith banner", "picture: Process picture", "progress bar: Erase progress",
@@ -97,7 +98,7 @@ TEST_F(AccessibilityTest, ReaderHearsEveryPageByName)
 
     click("btnNext");
     EXPECT_EQ(heard(), (Heard{"picture: Finish picture", "button: Exit", "button: Back", "button: Close"}));
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 // A picture says nothing by itself: each one carries a description of what it

@@ -1,8 +1,9 @@
 // The window at the scale the system asks for (QT_SCALE_FACTOR, set by the
 // test runner for each run of this program): it grows as a whole, keeps its
 // design in logical pixels, and its pictures stay close to the originals.
-#include "Unit1.h"
+#include "Form1Window.h"
 #include "support/Hooks.h"
+#include "support/Paths.h"
 #include "support/ShownWindow.h"
 #include "support/TempTree.h"
 
@@ -46,7 +47,7 @@ protected:
         check();
         click("btnNext");
         check();
-        chooser.queue({tree.write("a", "a")});
+        chooser.queue(stdPaths({tree.write("a", "a")}));
         click("Button4");
         click("btnNext");
         check();
@@ -100,7 +101,7 @@ TEST_F(ScalingTest, NothingShownIsCutOrOverlaps)
             }
         }
     });
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 // Each picture, drawn at the factor and brought back to its designed size,

@@ -1,7 +1,8 @@
 // The window's frame, the place of every component, its font and its keyboard
 // order, as a shown window on the offscreen platform has them.
-#include "Unit1.h"
+#include "Form1Window.h"
 #include "support/Hooks.h"
+#include "support/Paths.h"
 #include "support/ShownWindow.h"
 #include "support/TempTree.h"
 
@@ -123,7 +124,7 @@ TEST_F(WindowLayoutTest, EachPageFillsTheContainer)
     MessageRecorder messages;
     ChooserScript chooser;
     TempTree tree;
-    chooser.queue({tree.write("a", "a")});
+    chooser.queue(stdPaths({tree.write("a", "a")}));
     const auto check = [&](int page) {
         ASSERT_EQ(notebook->currentIndex(), page);
         EXPECT_EQ(notebook->currentWidget()->geometry(), notebook->rect()) << "page " << page;
@@ -136,7 +137,7 @@ TEST_F(WindowLayoutTest, EachPageFillsTheContainer)
     check(TForm1::ProcessPage);
     click("btnNext");
     check(TForm1::FinishPage);
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 // The font actually drawn with, not only the one asked for: a missing Tahoma
@@ -219,7 +220,7 @@ TEST_P(TabRoundTest, TabVisitsThePageControlsInOrder)
     ChooserScript chooser;
     TempTree tree;
     // Entries in the list, as a user tabbing through it would have them.
-    chooser.queue({tree.write("a", "a"), tree.write("b", "b")});
+    chooser.queue(stdPaths({tree.write("a", "a"), tree.write("b", "b")}));
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form))
         GTEST_SKIP() << "this platform does not activate windows";
@@ -239,7 +240,7 @@ TEST_P(TabRoundTest, TabVisitsThePageControlsInOrder)
         visited.push_back(QApplication::focusWidget()->objectName().toStdString());
     }
     EXPECT_EQ(visited, round.visited);
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TabRoundTest, ::testing::ValuesIn(tabRounds),
@@ -252,7 +253,7 @@ TEST_F(WindowLayoutTest, ResultLineWidensTheLabelToTheRight)
     MessageRecorder messages;
     ChooserScript chooser;
     TempTree tree;
-    chooser.queue({tree.write("a", "a")});
+    chooser.queue(stdPaths({tree.write("a", "a")}));
     click("btnNext");
     click("Button4");
     click("btnNext");

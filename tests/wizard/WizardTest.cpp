@@ -1,11 +1,12 @@
 // The wizard as a user drives it: a real window on the offscreen platform,
 // real clicks on its buttons, real files erased in a temporary folder. Only
 // the file chooser and the message boxes are answered by the test hooks.
-#include "Unit1.h"
+#include "Form1Window.h"
 #include "platform/Application.h"
 #include "platform/FileCalls.h"
 #include "support/Expectations.h"
 #include "support/Hooks.h"
+#include "support/Paths.h"
 #include "support/TempTree.h"
 
 #include <QFile>
@@ -47,7 +48,7 @@ class WizardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<Form1Window>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         notebook = form->findChild<QStackedWidget*>(QStringLiteral("Notebook1"));
@@ -101,7 +102,7 @@ protected:
 
     void addFiles(QList<QByteArray> paths)
     {
-        chooser.queue(std::move(paths));
+        chooser.queue(stdPaths(paths));
         click("Button4");
     }
 
@@ -129,7 +130,7 @@ protected:
             click("btnNext");
         ASSERT_EQ(page(), target);
         ASSERT_EQ(listed(), entries);
-        ASSERT_TRUE(messages.messages.isEmpty());
+        ASSERT_TRUE(messages.messages.empty());
         fileCalls.calls.clear();
     }
 
@@ -137,7 +138,7 @@ protected:
     ChooserScript chooser;
     FileCallLog fileCalls;
     TempTree tree;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<Form1Window> form;
     QStackedWidget* notebook = nullptr;
     QTableView* view = nullptr;
     QProgressBar* bar = nullptr;
@@ -209,7 +210,7 @@ TEST_P(PageMoveTest, MovesAndUpdatesTheButtons)
     EXPECT_EQ(listed(), move.list == ListAfter::Kept ? entries : QList<QByteArray>{});
     EXPECT_EQ(fileCalls.anyOpen(), move.runs);
     EXPECT_EQ(Application.Terminated(), move.terminates);
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(form->isVisible());
 }
 
@@ -276,7 +277,7 @@ TEST_F(WizardTest, BackAndNextAroundTheFinishPageNeverRunAgain)
     EXPECT_FALSE(Application.Terminated());
 
     EXPECT_TRUE(fileCalls.calls.empty());
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(tree.read("kept"), QByteArray("read only"));
 }
 
@@ -303,7 +304,7 @@ TEST_P(EndRequestTest, RequestsTerminationAndChangesNothingElse)
     EXPECT_EQ(nextCaption(), caption);
     EXPECT_EQ(listed(), entries);
     EXPECT_FALSE(fileCalls.anyOpen());
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, EndRequestTest, ::testing::Combine(::testing::Range(0, 4), ::testing::Bool()),
@@ -327,14 +328,13 @@ TEST_F(WizardTest, ChosenFilesAreListedInOrderAndErasedInThatOrder)
 
     click("btnNext");
 
-    std::vector<QByteArray> opened;
+    std::vector<std::string> opened;
     for (const auto& [call, path] : fileCalls.calls)
         if (call == FileCall::Open)
             opened.push_back(path);
     // Two opens per entry, in list order; the second "c" finds its file gone.
-    EXPECT_EQ(opened, (std::vector<QByteArray>{files[0], files[0], files[1], files[1], files[2], files[2], files[2],
-                                               files[2]}));
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_EQ(opened, stdPaths({files[0], files[0], files[1], files[1], files[2], files[2], files[2], files[2]}));
+    EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(resultText(), resultLine(4));
     for (const char* name : {"a", "b", "c"})
         EXPECT_FALSE(tree.exists(name)) << name;
@@ -345,7 +345,7 @@ TEST_F(WizardTest, CancelledChooserAddsNothing)
     ASSERT_NO_FATAL_FAILURE(reachPage(TForm1::AddFilesPage));
     addFiles({});
     EXPECT_EQ(listed(), entries);
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(WizardTest, RemoveFilesTakesTheSelectedLinesAndNothingElse)
@@ -383,7 +383,7 @@ TEST_F(WizardTest, ClearListEmptiesItAndIsHarmlessWhenEmpty)
     click("Button6");
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(page(), TForm1::AddFilesPage);
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.empty());
     EXPECT_TRUE(intact("a"));
     EXPECT_TRUE(intact("b"));
 }
@@ -420,7 +420,7 @@ TEST_F(WizardTest, NextDuringARunShowsTheFinishPageWhileTheRunGoesOn)
         EXPECT_FALSE(tree.exists(name)) << name;
     EXPECT_EQ(resultText(), resultLine(3));
     EXPECT_EQ(bar->value(), 3);
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.empty());
     EXPECT_FALSE(Application.Terminated());
 }
 
@@ -435,9 +435,9 @@ TEST_P(BackDuringRunTest, EmptiesTheListAndFailsEveryLaterTurn)
     const QList<QByteArray> files = makeFiles({"a", "b", "c"});
     click("btnNext");
     addFiles(files);
-    fileCalls.onCall = [&](FileCall call, const QByteArray& path) {
+    fileCalls.onCall = [&](FileCall call, const std::string& path) {
         // Deleting is the last call of a turn; the click waits for its dispatch.
-        if (call == FileCall::Delete && path == files[lastErased])
+        if (call == FileCall::Delete && path == stdPath(files[lastErased]))
             later([this] { click("btnBack"); });
     };
 
@@ -457,7 +457,7 @@ TEST_P(BackDuringRunTest, EmptiesTheListAndFailsEveryLaterTurn)
             EXPECT_FALSE(tree.exists(names[turn])) << names[turn];
         } else {
             EXPECT_TRUE(intact(names[turn])) << names[turn];
-            EXPECT_EQ(fileCalls.count(FileCall::Open, files[turn]), 0) << names[turn];
+            EXPECT_EQ(fileCalls.count(FileCall::Open, stdPath(files[turn])), 0) << names[turn];
         }
     }
 }
@@ -478,7 +478,7 @@ TEST_F(WizardTest, RunStartedDuringARunErasesOnlyItsOwnEntries)
     later([&] { addFiles(second); });
     later([this] { click("btnNext"); });
     std::vector<std::string> labelAtEachMessage;
-    messages.onMessage = [&](const QString&) { labelAtEachMessage.push_back(resultText()); };
+    messages.onMessage = [&](const std::string&) { labelAtEachMessage.push_back(resultText()); };
 
     click("btnNext");
 
@@ -488,8 +488,8 @@ TEST_F(WizardTest, RunStartedDuringARunErasesOnlyItsOwnEntries)
     EXPECT_FALSE(tree.exists("x"));
     EXPECT_FALSE(tree.exists("y"));
     for (const QByteArray& path : second) {
-        EXPECT_EQ(fileCalls.count(FileCall::Open, path), 2) << path.toStdString();
-        EXPECT_EQ(fileCalls.count(FileCall::Delete, path), 1) << path.toStdString();
+        EXPECT_EQ(fileCalls.count(FileCall::Open, stdPath(path)), 2) << path.toStdString();
+        EXPECT_EQ(fileCalls.count(FileCall::Delete, stdPath(path)), 1) << path.toStdString();
     }
     EXPECT_EQ(shown(messages), times(2, runFailureText));
     // The inner run had ended, counting its own two files, before the outer
@@ -544,7 +544,7 @@ TEST_P(EndDuringRunTest, LetsTheRunFinishEveryTurn)
         EXPECT_FALSE(tree.exists(name)) << name;
     EXPECT_EQ(resultText(), resultLine(3));
     EXPECT_EQ(bar->value(), 3);
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(page(), end.page);
     EXPECT_TRUE(form->isVisible());
 }
@@ -601,7 +601,7 @@ TEST_P(AccessKeyTest, ClicksTheButtonShowingTheLetter)
     ASSERT_NO_FATAL_FAILURE(reachPage(key.from));
     if (key.from == TForm1::AddFilesPage)
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
-    chooser.queue(makeFiles({"c"}));
+    chooser.queue(stdPaths(makeFiles({"c"})));
 
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
@@ -616,7 +616,7 @@ TEST_P(AccessKeyTest, ClicksTheButtonShowingTheLetter)
     EXPECT_EQ(page(), key.to);
     EXPECT_EQ(listed().size(), key.listCount);
     EXPECT_EQ(Application.Terminated(), key.terminates);
-    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AccessKeyTest, ::testing::ValuesIn(accessKeys),

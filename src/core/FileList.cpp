@@ -1,8 +1,6 @@
-#include "filelist/FileListModel.h"
+#include "FileList.h"
 
-#include "platform/Collation.h"
-
-#include <QFile>
+#include "platform/Native.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,7 +8,7 @@
 
 namespace {
 
-// Rows are ints to the view and sizes to the vectors that hold them.
+// Rows are ints to the views and sizes to the vectors that hold them.
 std::size_t slot(int row)
 {
     return static_cast<std::size_t>(row);
@@ -25,17 +23,27 @@ struct SortKey {
 
 }  // namespace
 
-int FileListModel::count() const
+void FileList::setObserver(Observer* observer)
+{
+    observer_ = observer;
+}
+
+int FileList::count() const
 {
     return static_cast<int>(entries_.size());
 }
 
-FileListModel::Stamp FileListModel::nextStamp() const
+const std::string& FileList::text(int row) const
+{
+    return entries_[slot(row)].text;
+}
+
+FileList::Stamp FileList::nextStamp() const
 {
     return nextStamp_;
 }
 
-QByteArray FileListModel::entryAddedBefore(int position, Stamp before) const
+std::string FileList::entryAddedBefore(int position, Stamp before) const
 {
     if (position < 0 || position >= count())
         throw std::out_of_range("no entry at this position");
@@ -45,16 +53,17 @@ QByteArray FileListModel::entryAddedBefore(int position, Stamp before) const
     return entry.text;
 }
 
-std::vector<int> FileListModel::mergedOrder(int firstAdded) const
+std::vector<int> FileList::mergedOrder(int firstAdded) const
 {
+    using platform::native::compareListText;
     std::vector<SortKey> added;
     added.reserve(entries_.size() - slot(firstAdded));
     for (int row = firstAdded; row < count(); ++row)
-        added.push_back({entries_[slot(row)].text.constData(), row});
+        added.push_back({entries_[slot(row)].text.c_str(), row});
     // Ties go by row, that is in the chooser's order, as a stable sort would
     // leave them; an unstable sort with the tie-break compares less often.
     std::sort(added.begin(), added.end(), [](const SortKey& left, const SortKey& right) {
-        const int order = platform::compareListText(left.text, right.text);
+        const int order = compareListText(left.text, right.text);
         return order < 0 || (order == 0 && left.row < right.row);
     });
 
@@ -63,7 +72,7 @@ std::vector<int> FileListModel::mergedOrder(int firstAdded) const
     int old = 0;
     for (const SortKey& key : added) {
         // Equal texts keep the older entry first.
-        while (old < firstAdded && platform::compareListText(key.text, entries_[slot(old)].text.constData()) >= 0)
+        while (old < firstAdded && compareListText(key.text, entries_[slot(old)].text.c_str()) >= 0)
             order.push_back(old++);
         order.push_back(key.row);
     }
@@ -72,19 +81,14 @@ std::vector<int> FileListModel::mergedOrder(int firstAdded) const
     return order;
 }
 
-void FileListModel::reorder(std::vector<int> order)
+void FileList::reorder(std::vector<int> order)
 {
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    if (!before.isEmpty()) {
-        std::vector<int> placeOf(order.size());
+    std::vector<int> placeOf;
+    if (observer_ != nullptr) {
+        observer_->rowsAboutToMove();
+        placeOf.resize(order.size());
         for (int place = 0; place < count(); ++place)
             placeOf[slot(order[slot(place)])] = place;
-        QModelIndexList after;
-        after.reserve(before.size());
-        for (const QModelIndex& index : before)
-            after.append(this->index(placeOf[slot(index.row())], index.column()));
-        changePersistentIndexList(before, after);
     }
     // In place, one cycle of the permutation after another, so the list is
     // never held twice; a row is marked done by pointing at itself.
@@ -101,33 +105,35 @@ void FileListModel::reorder(std::vector<int> order)
         entries_[slot(place)] = std::move(held);
         order[slot(place)] = place;
     }
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    if (observer_ != nullptr)
+        observer_->rowsMoved(placeOf);
 }
 
-void FileListModel::add(QList<QByteArray> paths)
+void FileList::add(std::vector<std::string> paths)
 {
-    if (paths.isEmpty())
+    if (paths.empty())
         return;
-    // The pass goes in at the end in the chooser's order; one layout change
-    // then moves every row to its place: one sort of the pass and one merge,
-    // instead of a shift of the list per path.
+    // The pass goes in at the end in the chooser's order; one move then puts
+    // every row in its place: one sort of the pass and one merge, instead of
+    // a shift of the list per path.
     const int oldCount = count();
-    beginInsertRows({}, oldCount, oldCount + static_cast<int>(paths.size()) - 1);
-    entries_.reserve(entries_.size() + static_cast<std::size_t>(paths.size()));
-    for (QByteArray& path : paths)
+    if (observer_ != nullptr)
+        observer_->rowsAboutToBeInserted(oldCount, oldCount + static_cast<int>(paths.size()) - 1);
+    entries_.reserve(entries_.size() + paths.size());
+    for (std::string& path : paths)
         entries_.push_back({std::move(path), nextStamp_++});
-    paths = {};
-    endInsertRows();
+    std::vector<std::string>().swap(paths);
+    if (observer_ != nullptr)
+        observer_->rowsInserted();
     reorder(mergedOrder(oldCount));
 }
 
-void FileListModel::remove(QList<int> rows)
+void FileList::remove(std::vector<int> rows)
 {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](int row) { return row < 0 || row >= count(); }),
-               rows.end());
-    if (rows.isEmpty())
+    std::erase_if(rows, [&](int row) { return row < 0 || row >= count(); });
+    if (rows.empty())
         return;
 
     // Gather the doomed rows at the end, keeping the order of the rest, then
@@ -135,7 +141,8 @@ void FileListModel::remove(QList<int> rows)
     const int keptCount = count() - static_cast<int>(rows.size());
     std::vector<int> order;
     order.reserve(entries_.size());
-    for (int row = 0, next = 0; row < count(); ++row) {
+    std::size_t next = 0;
+    for (int row = 0; row < count(); ++row) {
         if (next < rows.size() && rows[next] == row)
             ++next;
         else
@@ -144,46 +151,20 @@ void FileListModel::remove(QList<int> rows)
     order.insert(order.end(), rows.cbegin(), rows.cend());
     reorder(std::move(order));
 
-    beginRemoveRows({}, keptCount, count() - 1);
+    if (observer_ != nullptr)
+        observer_->rowsAboutToBeRemoved(keptCount, count() - 1);
     entries_.resize(slot(keptCount));
-    endRemoveRows();
+    if (observer_ != nullptr)
+        observer_->rowsRemoved();
 }
 
-void FileListModel::clear()
+void FileList::clear()
 {
     if (entries_.empty())
         return;
-    beginResetModel();
+    if (observer_ != nullptr)
+        observer_->aboutToClear();
     std::vector<Entry>().swap(entries_);
-    endResetModel();
-}
-
-int FileListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
-
-int FileListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant FileListModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.column() != NameColumn || role != Qt::DisplayRole)
-        return {};
-    return QFile::decodeName(entries_[slot(index.row())].text);
-}
-
-QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
-    case NameColumn: return tr("Name");
-    case SizeColumn: return tr("Size");
-    case TypeColumn: return tr("Type");
-    case DateColumn: return tr("Date");
-    default: return {};
-    }
+    if (observer_ != nullptr)
+        observer_->cleared();
 }

@@ -1,8 +1,8 @@
-#include "platform/Collation.h"
+#include "platform/Native.h"
 
 #include <cstring>
 
-namespace platform {
+namespace platform::native {
 
 int compareListText(const char* left, const char* right)
 {
@@ -10,4 +10,4 @@ int compareListText(const char* left, const char* right)
     return std::strcoll(left, right);
 }
 
-}  // namespace platform
+}  // namespace platform::native

@@ -1,57 +1,66 @@
 #pragma once
 
-#include <QAbstractTableModel>
-#include <QByteArray>
-#include <QList>
-
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The list of files to erase, always in ascending order of entry text.
 // An entry is a full path, exactly as the chooser gave it; duplicates are kept.
 // Each entry also carries a stamp of when it was added, so an erase run can
 // tell the entries it started with from those added while it was going.
-class FileListModel : public QAbstractTableModel {
-    Q_OBJECT
+class FileList {
 public:
     using Stamp = std::uint64_t;
-    enum Column { NameColumn, SizeColumn, TypeColumn, DateColumn, ColumnCount };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    // The list view that shows the entries, told of every change around it so
+    // it can keep its rows, selection and current row on their entries.
+    class Observer {
+    public:
+        virtual void rowsAboutToBeInserted(int first, int last) = 0;
+        virtual void rowsInserted() = 0;
+        virtual void rowsAboutToMove() = 0;
+        // placeOf[row] is where the entry that stood at `row` stands now.
+        virtual void rowsMoved(const std::vector<int>& placeOf) = 0;
+        virtual void rowsAboutToBeRemoved(int first, int last) = 0;
+        virtual void rowsRemoved() = 0;
+        virtual void aboutToClear() = 0;
+        virtual void cleared() = 0;
+
+    protected:
+        ~Observer() = default;
+    };
+
+    void setObserver(Observer* observer);
 
     int count() const;
+    const std::string& text(int row) const;
 
     // The stamp the next added entry will carry: every entry present now has a smaller one.
     Stamp nextStamp() const;
 
     // The text of the entry at `position`, provided it was added before the
     // stamp `before`; throws std::out_of_range when the position holds no such entry.
-    QByteArray entryAddedBefore(int position, Stamp before) const;
+    std::string entryAddedBefore(int position, Stamp before) const;
 
     // One pass of the chooser: every path lands at its sorted place, after any
     // entry that compares equal, as if each were inserted in turn.
-    void add(QList<QByteArray> paths);
-    void remove(QList<int> rows);
+    void add(std::vector<std::string> paths);
+    void remove(std::vector<int> rows);
     void clear();
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
     struct Entry {
-        QByteArray text;
+        std::string text;
         Stamp stamp;
     };
     // The row order that puts the rows from `firstAdded` on among the sorted
     // ones before them, each after every entry that compares equal.
     std::vector<int> mergedOrder(int firstAdded) const;
 
-    // Moves the entry at row order[i] to row i for every i, keeping selections
-    // and the current row on their entries.
+    // Moves the entry at row order[i] to row i for every i.
     void reorder(std::vector<int> order);
 
     std::vector<Entry> entries_;
     Stamp nextStamp_ = 0;
+    Observer* observer_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "platform/WindowFont.h"
+#include "WindowFont.h"
 
 #include <QApplication>
 #include <QFontDatabase>

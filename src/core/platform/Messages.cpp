@@ -1,10 +1,7 @@
 #include "platform/Messages.h"
 
 #include "platform/Application.h"
-
-#include <QIcon>
-#include <QMessageBox>
-#include <QPushButton>
+#include "platform/Native.h"
 
 #include <utility>
 
@@ -20,17 +17,13 @@ MessageHook& messageHook()
 
 }  // namespace
 
-void ShowMessage(const QString& text)
+void ShowMessage(const std::string& text)
 {
     if (const MessageHook& hook = messageHook()) {
         hook(text);
         return;
     }
-    // No parent: the toolkit centres a parentless dialog on the screen.
-    QMessageBox box(QMessageBox::NoIcon, Application.Title(), text, QMessageBox::Ok);
-    // Some styles put a pictogram on dialog buttons; the box shows none.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    box.exec();
+    native::showMessageBox(Application.Title(), text);
 }
 
 void setMessageHook(MessageHook hook)

@@ -1,6 +1,4 @@
-#include "platform/FileCalls.h"
-
-#include "platform/SystemError.h"
+#include "platform/Native.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,22 +6,15 @@
 
 #include <cerrno>
 #include <string>
-#include <utility>
+#include <system_error>
 
-namespace platform {
+namespace platform::native {
 
 namespace {
 
-FileCallHook& fileCallHook()
+[[noreturn]] void raise(int code, const char* call)
 {
-    static FileCallHook hook;
-    return hook;
-}
-
-void announce(FileCall call, const QByteArray& path)
-{
-    if (const FileCallHook& hook = fileCallHook())
-        hook(call, path);
+    throw std::system_error(code, std::generic_category(), call);
 }
 
 // Holds the O_PATH descriptor used to inspect a file without opening it.
@@ -54,44 +45,22 @@ int refusal(const struct stat& status)
     return 0;
 }
 
-FileHandle createEmpty(const QByteArray& path)
+FileId createEmpty(const std::string& path)
 {
     // O_EXCL: if something appeared at the name meanwhile, it is not ours to cut.
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         raiseLastSystemError("open");
-    return FileHandle(fd, path);
+    return fd;
 }
 
 }  // namespace
 
-FileHandle::FileHandle(int fd, QByteArray path) : fd_(fd), path_(std::move(path)) {}
-
-FileHandle::FileHandle(FileHandle&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_))
+FileId openForTruncating(const std::string& path)
 {
-}
-
-FileHandle::~FileHandle()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
-void FileHandle::close()
-{
-    announce(FileCall::Close, path_);
-    const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0)
-        raiseLastSystemError("close");
-}
-
-FileHandle openForTruncating(const QByteArray& path)
-{
-    announce(FileCall::Open, path);
     // O_PATH inspects the name itself (a link stays a link) without opening
     // the file, so a device or FIFO sees no open at all.
-    const int probe = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const int probe = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (probe < 0) {
         if (errno != ENOENT)
             raiseLastSystemError("open");
@@ -102,7 +71,7 @@ FileHandle openForTruncating(const QByteArray& path)
     if (::fstat(inspected.get(), &status) != 0)
         raiseLastSystemError("fstat");
     if (const int reason = refusal(status))
-        raiseSystemError(reason, "open");
+        raise(reason, "open");
 
     // Reopening through the descriptor reaches the very file inspected above,
     // even if the name was swapped for something else in between.
@@ -110,22 +79,29 @@ FileHandle openForTruncating(const QByteArray& path)
     const int fd = ::open(reopen.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         raiseLastSystemError("open");
-    FileHandle handle(fd, path);
-    if (::ftruncate(fd, 0) != 0)
-        raiseLastSystemError("ftruncate");
-    return handle;
+    if (::ftruncate(fd, 0) != 0) {
+        const int error = errno;
+        ::close(fd);
+        raise(error, "ftruncate");
+    }
+    return fd;
 }
 
-void deleteFile(const QByteArray& path)
+void closeFile(FileId file)
 {
-    announce(FileCall::Delete, path);
-    if (::unlink(path.constData()) != 0)
+    if (::close(static_cast<int>(file)) != 0)
+        raiseLastSystemError("close");
+}
+
+void closeFileQuietly(FileId file) noexcept
+{
+    ::close(static_cast<int>(file));
+}
+
+void deleteFile(const std::string& path)
+{
+    if (::unlink(path.c_str()) != 0)
         raiseLastSystemError("unlink");
 }
 
-void setFileCallHook(FileCallHook hook)
-{
-    fileCallHook() = std::move(hook);
-}
-
-}  // namespace platform
+}  // namespace platform::native

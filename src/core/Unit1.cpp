@@ -1,0 +1,167 @@
+#include "Unit1.h"
+
+#include "platform/Application.h"
+#include "platform/FileCalls.h"
+#include "platform/Messages.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+using platform::Application;
+using platform::ShowMessage;
+
+namespace {
+
+const char* const windowCaption = "Brisvane  v1.02";
+const char* const emptyListMessage = "Please add files to erase.";
+const char* const eraseFailureMessage = "Движа глюка, аднака!!!";
+const char* const runFailureMessage = "Ботва, однако!";
+
+struct PageButtons {
+    bool backVisible;
+    const char* nextCaption;
+};
+// Indexed by page.
+constexpr std::array<PageButtons, TForm1::PageCount> pageButtons{{
+    {false, "&Next"},
+    {true, "&Next"},
+    {true, "&Next"},
+    {true, "&Close"},
+}};
+const char* const closeCaption = "&Close";
+
+std::string resultLine(int wiped)
+{
+    return "Process Complete. " + std::to_string(wiped) + " files wiped. Click Next to continue.";
+}
+
+}  // namespace
+
+TForm1::TForm1(const TForm1Components& components) : c_(components), OpenDialog1(components.OpenDialog1) {}
+
+FileList& TForm1::ListItems()
+{
+    return entries_;
+}
+
+const FileList& TForm1::fileList() const
+{
+    return entries_;
+}
+
+int TForm1::pageIndex() const
+{
+    return c_.Notebook1.PageIndex();
+}
+
+void TForm1::setPageIndex(int index)
+{
+    // An index outside the pages, or the page already shown, changes nothing:
+    // Next on the last page and Back on the first leave the page as it is.
+    if (index < 0 || index >= PageCount || index == pageIndex())
+        return;
+    c_.Notebook1.showPage(index);
+}
+
+void TForm1::FormCreate()
+{
+    setPageIndex(WelcomePage);
+    setCaptions();
+    c_.Form1.setCaption(windowCaption);
+}
+
+void TForm1::setCaptions()
+{
+    const int page = pageIndex();
+    if (page < 0 || page >= PageCount)
+        return;
+    const PageButtons& buttons = pageButtons[static_cast<std::size_t>(page)];
+    c_.btnBack.setVisible(buttons.backVisible);
+    c_.btnNext.setCaption(buttons.nextCaption);
+}
+
+void TForm1::btnNextClick()
+{
+    if (pageIndex() == AddFilesPage && entries_.count() < 1) {
+        ShowMessage(emptyListMessage);
+        return;
+    }
+    if (pageIndex() == FinishPage && c_.btnNext.Caption() == closeCaption)
+        Application.Terminate();
+    setPageIndex(pageIndex() + 1);
+    setCaptions();
+    if (pageIndex() == ProcessPage)
+        wipeFiles();
+}
+
+void TForm1::btnBackClick()
+{
+    setPageIndex(pageIndex() - 1);
+    setCaptions();
+    if (pageIndex() == AddFilesPage)
+        entries_.clear();
+}
+
+void TForm1::Button3Click()
+{
+    Application.Terminate();
+}
+
+void TForm1::Button4Click()
+{
+    OpenDialog1.Execute();
+    entries_.add(std::exchange(OpenDialog1.Files, {}));
+}
+
+void TForm1::Button5Click()
+{
+    std::vector<int> selected = c_.ListView.selectedRows();
+    if (selected.empty())
+        return;
+    const int firstRemoved = *std::min_element(selected.cbegin(), selected.cend());
+    entries_.remove(std::move(selected));
+    // Keep the keyboard where the removed lines were, not at the end of the list.
+    if (entries_.count() > 0)
+        c_.ListView.setCurrentRow(std::min(firstRemoved, entries_.count() - 1));
+}
+
+void TForm1::Button6Click()
+{
+    entries_.clear();
+}
+
+void TForm1::wipeFiles()
+{
+    const int turns = entries_.count();
+    // Entries added from here on (after Back emptied the list) are not this run's.
+    const FileList::Stamp runStart = entries_.nextStamp();
+    c_.ProgressBar1.setPosition(0);
+    c_.ProgressBar1.setMax(turns);
+    int wiped = 0;
+    for (int turn = 0; turn < turns; ++turn) {
+        try {
+            if (eraseFile(entries_.entryAddedBefore(turn, runStart)))
+                ++wiped;
+            c_.ProgressBar1.setPosition(c_.ProgressBar1.Position() + 1);
+            Application.ProcessMessages();
+        } catch (...) {
+            // A turn that failed outside eraseFile: the run goes on with the next one.
+            ShowMessage(runFailureMessage);
+        }
+    }
+    c_.Label1.setCaption(resultLine(wiped));
+}
+
+bool TForm1::eraseFile(const std::string& path)
+{
+    try {
+        platform::openForTruncating(path).close();
+        platform::openForTruncating(path).close();
+        platform::deleteFile(path);
+        return true;
+    } catch (...) {
+        ShowMessage(eraseFailureMessage);
+        return false;
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Components.h"
+#include "FileList.h"
+#include "platform/OpenDialog.h"
+
+#include <string>
+
+// The components of Form1 that its handlers use, as the window built them.
+struct TForm1Components {
+    TWindow& Form1;
+    TNotebook& Notebook1;
+    TButton& btnBack;
+    TButton& btnNext;
+    TListView& ListView;
+    platform::FileChooser& OpenDialog1;
+    TProgressBar& ProgressBar1;
+    TLabel& Label1;
+};
+
+// The wizard: welcome, add files, process, finish. The window's components and
+// their places live in Unit1.ui; this class holds the handlers and the erase
+// run, and each toolkit's window calls them on its events.
+class TForm1 {
+public:
+    enum Page { WelcomePage, AddFilesPage, ProcessPage, FinishPage, PageCount };
+
+    explicit TForm1(const TForm1Components& components);
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    void FormCreate();
+    void btnBackClick();
+    void btnNextClick();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+
+    void setCaptions();
+    // One erase run over the entries listed when it starts.
+    void wipeFiles();
+    // Erases one file; shows the erase failure message itself and reports
+    // whether the file is gone.
+    bool eraseFile(const std::string& path);
+
+    FileList& ListItems();
+    const FileList& fileList() const;
+
+private:
+    int pageIndex() const;
+    void setPageIndex(int index);
+
+    TForm1Components c_;
+    FileList entries_;
+    platform::TOpenDialog OpenDialog1;
+};

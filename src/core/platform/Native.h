@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What each operating system's folder supplies to the toolkit-free program:
+// the event loop, the message box, the file calls and the list's comparison.
+// Texts and paths are UTF-8 (on Linux, the file system's own bytes); only the
+// implementations convert to what their system speaks.
+namespace platform::native {
+
+// Application object
+void initialize(char* programPath);
+void createMainForm();
+// Shows the main window, dispatches events until the quit request, then
+// releases the window. Returns the process exit status.
+int run();
+void requestQuit();
+void processMessages();
+
+// A modal box: `text`, no icon, one OK button, captioned `title`.
+void showMessageBox(const std::string& title, const std::string& text);
+
+// An open file as the system numbers it (a descriptor or a handle).
+using FileId = std::intptr_t;
+// Opens the disk file at `path` for erasing and cuts it to length zero, or
+// creates it empty when it is missing in an existing folder. Refuses, before
+// a byte is cut, anything that is not a plain disk file.
+FileId openForTruncating(const std::string& path);
+void closeFile(FileId file);
+// For a file dropped by an exception: no failure to report, no leak.
+void closeFileQuietly(FileId file) noexcept;
+void deleteFile(const std::string& path);
+
+// The list's order: locale-aware and case-sensitive, <0, 0 or >0 like strcmp.
+int compareListText(const char* left, const char* right);
+
+// Throws the last failed system call's error as a std::system_error.
+[[noreturn]] void raiseLastSystemError(const char* call);
+
+}  // namespace platform::native

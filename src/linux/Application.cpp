@@ -1,0 +1,63 @@
+#include "Form1Window.h"
+#include "platform/Application.h"
+#include "platform/Native.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace platform::native {
+
+namespace {
+
+std::unique_ptr<QApplication> toolkit;
+std::unique_ptr<Form1Window> mainForm;
+
+}  // namespace
+
+}  // namespace platform::native
+
+Form1Window* Form1 = nullptr;
+
+namespace platform::native {
+
+void initialize(char* programPath)
+{
+    // The toolkit keeps references to both for its whole life.
+    static int argumentCount = 1;
+    static char* arguments[] = {programPath, nullptr};
+    toolkit = std::make_unique<QApplication>(argumentCount, arguments);
+}
+
+void createMainForm()
+{
+    // The toolkit names the program's windows towards the desktop after the
+    // application; a display name would be appended to every window title.
+    QCoreApplication::setApplicationName(QString::fromStdString(Application.Title()));
+    mainForm = std::make_unique<Form1Window>();
+    Form1 = mainForm.get();
+}
+
+int run()
+{
+    mainForm->show();
+    const int status = QApplication::exec();
+    Form1 = nullptr;
+    mainForm.reset();
+    toolkit.reset();
+    return status;
+}
+
+void requestQuit()
+{
+    // exit() only flags the running loops; modal loops opened after this
+    // point end at once.
+    QCoreApplication::exit(0);
+}
+
+void processMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+}  // namespace platform::native

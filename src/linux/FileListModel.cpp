@@ -1,0 +1,92 @@
+#include "FileListModel.h"
+
+#include <QByteArray>
+#include <QFile>
+
+FileListModel::FileListModel(FileList& entries, QObject* parent) : QAbstractTableModel(parent), entries_(entries)
+{
+    entries_.setObserver(this);
+}
+
+FileListModel::~FileListModel()
+{
+    entries_.setObserver(nullptr);
+}
+
+int FileListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : entries_.count();
+}
+
+int FileListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant FileListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.column() != NameColumn || role != Qt::DisplayRole)
+        return {};
+    const std::string& path = entries_.text(index.row());
+    // Shown as the file system's names decode, whatever bytes they hold.
+    return QFile::decodeName(QByteArray::fromRawData(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case NameColumn: return tr("Name");
+    case SizeColumn: return tr("Size");
+    case TypeColumn: return tr("Type");
+    case DateColumn: return tr("Date");
+    default: return {};
+    }
+}
+
+void FileListModel::rowsAboutToBeInserted(int first, int last)
+{
+    beginInsertRows({}, first, last);
+}
+
+void FileListModel::rowsInserted()
+{
+    endInsertRows();
+}
+
+void FileListModel::rowsAboutToMove()
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void FileListModel::rowsMoved(const std::vector<int>& placeOf)
+{
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before)
+        after.append(this->index(placeOf[static_cast<std::size_t>(index.row())], index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void FileListModel::rowsAboutToBeRemoved(int first, int last)
+{
+    beginRemoveRows({}, first, last);
+}
+
+void FileListModel::rowsRemoved()
+{
+    endRemoveRows();
+}
+
+void FileListModel::aboutToClear()
+{
+    beginResetModel();
+}
+
+void FileListModel::cleared()
+{
+    endResetModel();
+}

@@ -1,0 +1,95 @@
+#include "Form1Window.h"
+
+#include "ui_Unit1.h"
+
+#include "WindowFont.h"
+#include "platform/Application.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+
+Form1Window::Form1Window(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+{
+    // The pictures are compiled into a static library, whose resources
+    // register only when asked to.
+    Q_INIT_RESOURCE(pictures);
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(platform::windowFont());
+
+    window_.emplace(*this);
+    notebook_.emplace(*ui->Notebook1);
+    back_.emplace(*ui->btnBack);
+    next_.emplace(*ui->btnNext);
+    listView_.emplace(*ui->ListView);
+    progressBar_.emplace(*ui->ProgressBar1);
+    label_.emplace(*ui->Label1);
+    form_.emplace(TForm1Components{*window_, *notebook_, *back_, *next_, *listView_, *this, *progressBar_, *label_});
+    model_.emplace(form_->ListItems());
+
+    ui->ListView->setModel(&*model_);
+    ui->ListView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the width; a long path keeps its file name in sight.
+    ui->ListView->setTextElideMode(Qt::ElideMiddle);
+    QHeaderView* rows = ui->ListView->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(fontMetrics().height() + 4);
+
+    TForm1& form = *form_;
+    connect(ui->btnBack, &QPushButton::clicked, this, [&form] { form.btnBackClick(); });
+    connect(ui->btnNext, &QPushButton::clicked, this, [&form] { form.btnNextClick(); });
+    connect(ui->Button3, &QPushButton::clicked, this, [&form] { form.Button3Click(); });
+    connect(ui->Button4, &QPushButton::clicked, this, [&form] { form.Button4Click(); });
+    connect(ui->Button5, &QPushButton::clicked, this, [&form] { form.Button5Click(); });
+    connect(ui->Button6, &QPushButton::clicked, this, [&form] { form.Button6Click(); });
+
+    centreOnScreen();
+    form.FormCreate();
+}
+
+Form1Window::~Form1Window()
+{
+    // The view lets go of the model before the model lets go of the list.
+    ui->ListView->setModel(nullptr);
+}
+
+TForm1& Form1Window::form()
+{
+    return *form_;
+}
+
+const FileList& Form1Window::fileList() const
+{
+    return form_->fileList();
+}
+
+void Form1Window::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    platform::Application.Terminate();
+}
+
+void Form1Window::centreOnScreen()
+{
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+std::vector<std::string> Form1Window::chooseFiles()
+{
+    // The toolkit's own chooser behaves the same on every desktop.
+    QFileDialog chooser(this);
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setFileMode(QFileDialog::ExistingFiles);
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    if (chooser.exec() != QDialog::Accepted)
+        return {};
+    std::vector<std::string> files;
+    for (const QString& path : chooser.selectedFiles())
+        files.push_back(QFile::encodeName(path).toStdString());
+    return files;
+}

@@ -1,0 +1,326 @@
+// Reads a window's state the way an accessibility tool would: from outside,
+// through the Win32 API only, so the end-to-end test checks what the system
+// sees rather than what the program believes it drew.
+//
+//   readback list                     visible top-level windows, one line each
+//   readback window <title>           the window titled exactly <title>
+//   readback wait <title> <ms>        the same, once it appears (exit 1 on timeout)
+//   readback gone <title> <ms>        exit 0 once no such window is visible
+//   readback dialogs                  every visible dialog (#32770): message boxes, choosers
+//
+// Output is UTF-8, one record a line, fields separated by tabs; within a field
+// a tab, a line break and a backslash are written as \t, \n and \\ so a line
+// is always one record. A window comes out as
+//
+//   window   <hwnd> <pid> <class>
+//   title    <text>
+//   frame    <x> <y> <w> <h>             window rectangle on the screen
+//   client   <w> <h> <x> <y>             client size, then its origin on the screen
+//   dpi      <window dpi> <system dpi>
+//   focus    <id of the control with the keyboard focus, or -1> <class>
+//   control  <id> <class> <visible> <enabled> <x> <y> <w> <h> <style> <text>
+//   progress <id> <pos> <min> <max>
+//   listview <id> <count> <selected count>
+//   item     <id> <row> <selected> <column 0 text> <column 1 text> ...
+//   message  <text>                      dialogs only: a message box's text
+//   end
+//
+// Control positions are relative to the window's client area. Exit status: 0
+// found, 1 not found or timed out, 2 usage.
+//
+// Build: x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -municode -static
+//        -o readback.exe readback.cpp -lcomctl32 -lgdi32
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(size, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+// Escaped so that a caption with a line break (message boxes have them) can
+// never split a record.
+std::string field(const std::wstring& text) {
+  std::string out;
+  for (char c : utf8(text)) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+void line(const std::string& text) {
+  std::string out = text + "\n";
+  fwrite(out.data(), 1, out.size(), stdout);
+}
+
+std::string num(long long value) { return std::to_string(value); }
+
+std::string hex(unsigned long long value) {
+  char buffer[32];
+  snprintf(buffer, sizeof buffer, "0x%llx", value);
+  return buffer;
+}
+
+std::string join(std::initializer_list<std::string> fields) {
+  std::string out;
+  for (const auto& f : fields) {
+    if (!out.empty()) out += '\t';
+    out += f;
+  }
+  return out;
+}
+
+// GetWindowTextW on another process's control sends WM_GETTEXT, which the
+// system marshals; a hung target would block us, so a timeout guards it.
+std::wstring text_of(HWND hwnd) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return {};
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                      2000, &copied);
+  text.resize(copied);
+  return text;
+}
+
+std::wstring class_of(HWND hwnd) {
+  wchar_t name[256] = {};
+  GetClassNameW(hwnd, name, 256);
+  return name;
+}
+
+LRESULT send(HWND hwnd, UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(hwnd, message, wparam, lparam, SMTO_ABORTIFHUNG, 2000, &result);
+  return LRESULT(result);
+}
+
+// A list view's item text is copied into a buffer the caller names by
+// address, and the system does not marshal that across processes, so the
+// request and its buffer are placed in the program's own memory.
+class RemoteBuffer {
+ public:
+  RemoteBuffer(HWND owner, SIZE_T size) : size_(size) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(owner, &pid);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (process_) address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  }
+  ~RemoteBuffer() {
+    if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+    if (process_) CloseHandle(process_);
+  }
+  RemoteBuffer(const RemoteBuffer&) = delete;
+  RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+  bool ok() const { return address_ != nullptr; }
+  char* at(SIZE_T offset) const { return static_cast<char*>(address_) + offset; }
+  bool write(SIZE_T offset, const void* data, SIZE_T size) const {
+    return WriteProcessMemory(process_, at(offset), data, size, nullptr);
+  }
+  bool read(SIZE_T offset, void* data, SIZE_T size) const {
+    return ReadProcessMemory(process_, at(offset), data, size, nullptr);
+  }
+
+ private:
+  HANDLE process_ = nullptr;
+  void* address_ = nullptr;
+  SIZE_T size_;
+};
+
+void list_view_items(HWND list, int id, int count) {
+  constexpr int chars = 1024;
+  HWND header = HWND(send(list, LVM_GETHEADER));
+  int columns = header ? int(send(header, HDM_GETITEMCOUNT)) : 0;
+  if (columns < 1) columns = 1;  // a list view not in report view still has its item text
+
+  RemoteBuffer remote(list, sizeof(LVITEMW) + chars * sizeof(wchar_t));
+  for (int row = 0; row < count; ++row) {
+    bool selected = send(list, LVM_GETITEMSTATE, row, LVIS_SELECTED) & LVIS_SELECTED;
+    std::string out = join({"item", num(id), num(row), selected ? "1" : "0"});
+    for (int column = 0; column < columns; ++column) {
+      std::wstring text;
+      if (remote.ok()) {
+        LVITEMW item{};
+        item.iSubItem = column;
+        item.cchTextMax = chars;
+        item.pszText = reinterpret_cast<LPWSTR>(remote.at(sizeof item));
+        std::vector<wchar_t> buffer(chars, L'\0');
+        if (remote.write(0, &item, sizeof item) && remote.write(sizeof item, buffer.data(), sizeof(wchar_t)) &&
+            send(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(remote.at(0))) >= 0 &&
+            remote.read(sizeof item, buffer.data(), chars * sizeof(wchar_t))) {
+          buffer[chars - 1] = L'\0';
+          text = buffer.data();
+        }
+      } else {
+        text = L"?";  // the program's memory is out of reach: count only
+      }
+      out += '\t' + field(text);
+    }
+    line(out);
+  }
+}
+
+struct ChildWalk {
+  HWND top;
+};
+
+BOOL CALLBACK child(HWND hwnd, LPARAM lparam) {
+  HWND top = reinterpret_cast<ChildWalk*>(lparam)->top;
+  std::wstring klass = class_of(hwnd);
+  int id = GetDlgCtrlID(hwnd);
+  RECT rect;
+  GetWindowRect(hwnd, &rect);
+  MapWindowPoints(HWND_DESKTOP, top, reinterpret_cast<POINT*>(&rect), 2);
+  LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+  line(join({"control", num(id), field(klass), IsWindowVisible(hwnd) ? "1" : "0", IsWindowEnabled(hwnd) ? "1" : "0",
+             num(rect.left), num(rect.top), num(rect.right - rect.left), num(rect.bottom - rect.top),
+             hex(static_cast<unsigned long>(style)), field(text_of(hwnd))}));
+
+  if (_wcsicmp(klass.c_str(), PROGRESS_CLASSW) == 0) {
+    // The range comes back in the caller's PBRANGE, another cross-process
+    // buffer; the low and high ends come one at a time instead.
+    LRESULT low = send(hwnd, PBM_GETRANGE, TRUE, 0);
+    LRESULT high = send(hwnd, PBM_GETRANGE, FALSE, 0);
+    line(join({"progress", num(id), num(send(hwnd, PBM_GETPOS)), num(low), num(high)}));
+  } else if (_wcsicmp(klass.c_str(), WC_LISTVIEWW) == 0) {
+    int count = int(send(hwnd, LVM_GETITEMCOUNT));
+    line(join({"listview", num(id), num(count), num(send(hwnd, LVM_GETSELECTEDCOUNT))}));
+    list_view_items(hwnd, id, count);
+  }
+  return TRUE;
+}
+
+using DpiForWindow = UINT(WINAPI*)(HWND);
+
+void describe(HWND hwnd) {
+  DWORD pid = 0;
+  DWORD thread = GetWindowThreadProcessId(hwnd, &pid);
+  line(join({"window", hex(reinterpret_cast<ULONG_PTR>(hwnd)), num(pid), field(class_of(hwnd))}));
+  line(join({"title", field(text_of(hwnd))}));
+
+  RECT frame, client;
+  GetWindowRect(hwnd, &frame);
+  GetClientRect(hwnd, &client);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  line(join({"frame", num(frame.left), num(frame.top), num(frame.right - frame.left), num(frame.bottom - frame.top)}));
+  line(join({"client", num(client.right), num(client.bottom), num(origin.x), num(origin.y)}));
+
+  // Looked up at run time: older systems lack it, and a missing import would
+  // stop the whole tool from loading.
+  auto dpi_for_window =
+      reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  HDC screen = GetDC(nullptr);
+  int system_dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  line(join({"dpi", dpi_for_window ? num(dpi_for_window(hwnd)) : "?", num(system_dpi)}));
+
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  if (GetGUIThreadInfo(thread, &gui) && gui.hwndFocus)
+    line(join({"focus", num(gui.hwndFocus == hwnd ? 0 : GetDlgCtrlID(gui.hwndFocus)), field(class_of(gui.hwndFocus))}));
+  else
+    line(join({"focus", "-1", ""}));
+
+  ChildWalk walk{hwnd};
+  EnumChildWindows(hwnd, child, reinterpret_cast<LPARAM>(&walk));
+
+  if (class_of(hwnd) == L"#32770") {
+    // A message box keeps its text in a static of id 0xFFFF.
+    HWND text = GetDlgItem(hwnd, 0xFFFF);
+    if (text) line(join({"message", field(text_of(text))}));
+  }
+  line("end");
+}
+
+std::vector<HWND> top_level() {
+  std::vector<HWND> windows;
+  EnumWindows(
+      [](HWND hwnd, LPARAM lparam) -> BOOL {
+        if (IsWindowVisible(hwnd)) reinterpret_cast<std::vector<HWND>*>(lparam)->push_back(hwnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+HWND find(const std::wstring& title) {
+  for (HWND hwnd : top_level())
+    if (text_of(hwnd) == title) return hwnd;
+  return nullptr;
+}
+
+int usage() {
+  fputs("usage: readback list | window <title> | wait <title> <ms> | gone <title> <ms> | dialogs\n", stderr);
+  return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  // Text mode would turn each line break into CR LF for the shell to strip.
+  _setmode(_fileno(stdout), _O_BINARY);
+  if (argc < 2) return usage();
+  std::wstring command = argv[1];
+
+  if (command == L"list" && argc == 2) {
+    for (HWND hwnd : top_level()) {
+      DWORD pid = 0;
+      GetWindowThreadProcessId(hwnd, &pid);
+      line(join({"window", hex(reinterpret_cast<ULONG_PTR>(hwnd)), num(pid), field(class_of(hwnd)),
+                 field(text_of(hwnd))}));
+    }
+    return 0;
+  }
+  if (command == L"dialogs" && argc == 2) {
+    int found = 0;
+    for (HWND hwnd : top_level())
+      if (class_of(hwnd) == L"#32770") {
+        describe(hwnd);
+        ++found;
+      }
+    return found ? 0 : 1;
+  }
+  if (command == L"window" && argc == 3) {
+    HWND hwnd = find(argv[2]);
+    if (!hwnd) return 1;
+    describe(hwnd);
+    return 0;
+  }
+  if ((command == L"wait" || command == L"gone") && argc == 4) {
+    ULONGLONG deadline = GetTickCount64() + wcstoul(argv[3], nullptr, 10);
+    for (;;) {
+      HWND hwnd = find(argv[2]);
+      if (command == L"wait" && hwnd) {
+        describe(hwnd);
+        return 0;
+      }
+      if (command == L"gone" && !hwnd) return 0;
+      if (GetTickCount64() >= deadline) return 1;
+      Sleep(50);
+    }
+  }
+  return usage();
+}

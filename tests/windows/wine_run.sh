@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Runs one Windows program under wine64, in a wine prefix of its own that is
+# thrown away afterwards, and exits with the program's status. This is the
+# emulator that ctest and test discovery go through for the Windows build, so
+# it has to be quiet, fast, safe to run many times at once, and must never wait
+# for a person: CI runs it as root with no display and no standard input.
+#
+# Usage: wine_run.sh [--cache-dir DIR] PROGRAM.exe [ARGUMENTS...]
+#
+# DIR holds the template prefix and the prefixes of the runs in progress; the
+# toolchain file points it into the build folder. WINE_RUN_WINEDEBUG replaces
+# WINEDEBUG=-all when wine's own logging is wanted.
+set -uo pipefail
+
+# wine would hand a closed descriptor on to the program, or open its own
+# server socket on it.
+{ : <&0; } 2>/dev/null || exec </dev/null
+{ : >&1; } 2>/dev/null || exec >/dev/null
+{ : >&2; } 2>/dev/null || exec 2>/dev/null
+
+cache_dir=
+if [ "${1:-}" = --cache-dir ]; then
+  cache_dir=$2
+  shift 2
+fi
+if [ $# -lt 1 ]; then
+  echo "usage: $0 [--cache-dir DIR] PROGRAM.exe [ARGUMENTS...]" >&2
+  exit 2
+fi
+program=$1
+shift
+cache_dir=${cache_dir:-${WINE_RUN_CACHE:-${TMPDIR:-/tmp}/wine_run-$(id -u)}}
+
+wine=${WINE:-/usr/lib/wine/wine64}
+wineserver=${WINESERVER:-/usr/lib/wine/wineserver}
+for tool in "$wine" "$wineserver"; do
+  if [ ! -x "$tool" ]; then
+    echo "wine_run: $tool is missing (the wine64 package)" >&2
+    exit 127
+  fi
+done
+
+export WINEDEBUG=${WINE_RUN_WINEDEBUG:--all}
+# No Mono or Gecko installer, and nothing written to the user's menus or file
+# associations.
+export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+export WINEARCH=win64
+unset WINELOADER WINESERVER WINEDLLPATH
+
+# Debian's wine keeps each prefix's server socket in a folder $TMPDIR/wine-XXXXXX
+# named in the prefix's file "wineserver"; it is not removed when the server
+# stops, so it goes with the prefix.
+server_tmpdir() {
+  local name
+  name=$(cat "$1/wineserver" 2>/dev/null) || return 1
+  [[ $name =~ ^wine-[A-Za-z0-9]{6}$ ]] || return 1
+  echo "${TMPDIR:-/tmp}/$name"
+}
+
+# Ends what is left of a run (the program's children, wine's services) and
+# removes its prefix.
+discard_run() {
+  local run=$1 socket_dir
+  if [ -d "$run/prefix" ]; then
+    socket_dir=$(server_tmpdir "$run/prefix") || socket_dir=
+    if [ -n "$socket_dir" ] && [ -d "$socket_dir" ]; then
+      WINEPREFIX=$run/prefix "$wineserver" -k >/dev/null 2>&1
+      WINEPREFIX=$run/prefix "$wineserver" -w >/dev/null 2>&1
+      rm -rf "$socket_dir"
+    fi
+  fi
+  rm -rf "$run"
+}
+
+mkdir -p "$cache_dir/runs" || exit 1
+cache_dir=$(cd "$cache_dir" && pwd -P)
+
+# Runs that were killed (ctest's timeout kills with SIGKILL) left their
+# prefixes behind; the folder names carry the pid of the runner.
+for stale in "$cache_dir"/runs/*; do
+  [ -d "$stale" ] || continue
+  owner=${stale##*/}
+  owner=${owner%%.*}
+  [[ $owner =~ ^[0-9]+$ ]] || continue
+  kill -0 "$owner" 2>/dev/null || discard_run "$stale"
+done
+
+# Files of the prefix that no run writes to are shared between the runs as
+# hard links: the prefix is 700 MB, nearly all of it wine's DLLs. What wine may
+# rewrite in place (the registry, win.ini, the user's folders) is copied.
+is_shared='-iname *.dll -o -iname *.exe -o -iname *.drv -o -iname *.sys -o -iname *.nls
+  -o -iname *.ocx -o -iname *.cpl -o -iname *.acm -o -iname *.tlb -o -iname *.ax
+  -o -iname *.ds -o -iname *.com -o -iname *.msstyles'
+
+wine_version=$("$wine" --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)
+template=$cache_dir/template-${wine_version:-unknown}-uid$(id -u)
+
+make_template() {
+  local building=$template.building
+  rm -rf "$building"
+  mkdir -p "$building" || return 1
+  local prefix=$building/prefix log=$building/wineboot.log
+  echo "wine_run: creating the template prefix in $template" >&2
+  # Without DISPLAY wineboot cannot show its "updating configuration" window.
+  if ! (
+    export WINEPREFIX=$prefix
+    unset DISPLAY WAYLAND_DISPLAY
+    "$wine" wineboot --init &&
+      # A crash prints its backtrace and ends the program instead of opening
+      # a dialog that waits for a click.
+      "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f &&
+      "$wineserver" -w
+  ) </dev/null >"$log" 2>&1; then
+    echo "wine_run: wineboot failed:" >&2
+    cat "$log" >&2
+    return 1
+  fi
+  local socket_dir
+  socket_dir=$(server_tmpdir "$prefix") && rm -rf "$socket_dir"
+  # Every run gets a server folder of its own.
+  rm -f "$prefix/wineserver"
+
+  # shellcheck disable=SC2086 # is_shared is a list of find's words
+  cp -a "$prefix" "$building/private" &&
+    (set -f; find "$building/private" -type f \( $is_shared \) -delete) &&
+    (set -f; find "$prefix" ! -type d ! \( -type f \( $is_shared \) \) -delete) &&
+    mv "$prefix" "$building/shared" &&
+    touch "$building/ready" &&
+    mv "$building" "$template"
+}
+
+if [ ! -e "$template/ready" ]; then
+  exec 9>"$cache_dir/template.lock"
+  flock 9
+  if [ ! -e "$template/ready" ]; then
+    # Templates of another wine version, half-made or damaged ones.
+    rm -rf "$cache_dir"/template-*
+    make_template || exit 1
+  fi
+  exec 9>&-
+fi
+
+run=$(mktemp -d "$cache_dir/runs/$$.XXXXXX") || exit 1
+on_exit() { discard_run "$run"; }
+trap on_exit EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+if ! cp -a "$template/private" "$run/prefix" || ! cp -al "$template/shared/." "$run/prefix/"; then
+  echo "wine_run: could not copy the template prefix" >&2
+  exit 1
+fi
+touch "$run/started"
+
+# In the background so that a TERM reaches the trap at once; the explicit <&0
+# keeps bash from giving a background job /dev/null for input.
+WINEPREFIX=$run/prefix "$wine" "$program" "$@" <&0 &
+wait $!
+status=$?
+
+# A program that wrote into one of the shared files changed it for every later
+# run too; a new template is made for them.
+damaged=$(find "$run/prefix" -type f -links +1 -newer "$run/started" -print -quit 2>/dev/null)
+if [ -n "$damaged" ]; then
+  echo "wine_run: the run wrote to ${damaged#"$run/prefix/"}, shared with the template; the template will be made again" >&2
+  rm -f "$template/ready"
+fi
+
+exit "$status"
