@@ -6,10 +6,16 @@
 # for a person: CI runs it as root with no display and no standard input.
 #
 # Usage: wine_run.sh [--cache-dir DIR] PROGRAM.exe [ARGUMENTS...]
+#        wine_run.sh [--cache-dir DIR] --prepare
+#
+# --prepare only makes the template prefix (the slow part, 10 to 30 seconds,
+# once per build folder), so that it is not made inside a test's or test
+# discovery's time limit.
 #
 # DIR holds the template prefix and the prefixes of the runs in progress; the
 # toolchain file points it into the build folder. WINE_RUN_WINEDEBUG replaces
-# WINEDEBUG=-all when wine's own logging is wanted.
+# WINEDEBUG=-all when wine's own logging is wanted; WINE_RUN_BACKTRACE=1 see
+# below.
 set -uo pipefail
 
 # wine would hand a closed descriptor on to the program, or open its own
@@ -24,7 +30,7 @@ if [ "${1:-}" = --cache-dir ]; then
   shift 2
 fi
 if [ $# -lt 1 ]; then
-  echo "usage: $0 [--cache-dir DIR] PROGRAM.exe [ARGUMENTS...]" >&2
+  echo "usage: $0 [--cache-dir DIR] {PROGRAM.exe [ARGUMENTS...] | --prepare}" >&2
   exit 2
 fi
 program=$1
@@ -44,7 +50,26 @@ export WINEDEBUG=${WINE_RUN_WINEDEBUG:--all}
 # No Mono or Gecko installer, and nothing written to the user's menus or file
 # associations.
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+# With winedbg attached to a crashing program, about one crash in ten ends with
+# status 0, which would pass a crashed test. Without a debugger the crash ends
+# the program with the exception code (0xC0000005 is status 5); wine still
+# prints the kind and address of the fault. WINE_RUN_BACKTRACE=1 brings winedbg
+# and its backtrace back, for a person reading them.
+if [ "${WINE_RUN_BACKTRACE:-0}" != 1 ]; then
+  WINEDLLOVERRIDES+=';winedbg.exe=d'
+fi
 export WINEARCH=win64
+# wine names the files of the Windows program in the character set of the Unix
+# locale: under C or POSIX (CI may set no locale at all) a name with é or 中 in
+# it cannot be created or opened. Only LC_CTYPE changes, so wine still takes
+# the program's language and code page from the rest.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+  if [ -n "${LC_ALL:-}" ]; then
+    export LANG=$LC_ALL
+    unset LC_ALL
+  fi
+  export LC_CTYPE=C.UTF-8
+fi
 unset WINELOADER WINESERVER WINEDLLPATH
 
 # Debian's wine keeps each prefix's server socket in a folder $TMPDIR/wine-XXXXXX
@@ -139,10 +164,10 @@ if [ ! -e "$template/ready" ]; then
   fi
   exec 9>&-
 fi
+[ "$program" = --prepare ] && exit 0
 
 run=$(mktemp -d "$cache_dir/runs/$$.XXXXXX") || exit 1
-on_exit() { discard_run "$run"; }
-trap on_exit EXIT
+trap 'discard_run "$run"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 

@@ -12,12 +12,13 @@
 // a tab, a line break and a backslash are written as \t, \n and \\ so a line
 // is always one record. A window comes out as
 //
-//   window   <hwnd> <pid> <class>
+//   window   <hwnd> <Windows pid, not the Unix one under wine> <class>
 //   title    <text>
 //   frame    <x> <y> <w> <h>             window rectangle on the screen
 //   client   <w> <h> <x> <y>             client size, then its origin on the screen
 //   dpi      <window dpi> <system dpi>
-//   focus    <id of the control with the keyboard focus, or -1> <class>
+//   focus    <id of the control with the keyboard focus, 0 the window
+//            itself, -1 none of this window's> <class>
 //   control  <id> <class> <visible> <enabled> <x> <y> <w> <h> <style> <text>
 //   progress <id> <pos> <min> <max>
 //   listview <id> <count> <selected count>
@@ -29,7 +30,7 @@
 // found, 1 not found or timed out, 2 usage.
 //
 // Build: x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -municode -static
-//        -o readback.exe readback.cpp -lcomctl32 -lgdi32
+//        -o readback.exe readback.cpp -lgdi32
 
 #include <windows.h>
 #include <commctrl.h>
@@ -91,8 +92,10 @@ std::string join(std::initializer_list<std::string> fields) {
   return out;
 }
 
-// GetWindowTextW on another process's control sends WM_GETTEXT, which the
-// system marshals; a hung target would block us, so a timeout guards it.
+// GetWindowTextW on another process's window returns only the caption the
+// system keeps, never what was typed into an edit box (tried: empty for the
+// chooser's File name box); WM_GETTEXT asks the control itself, as
+// accessibility tools do. A hung program would block that, hence the timeout.
 std::wstring text_of(HWND hwnd) {
   DWORD_PTR length = 0;
   if (!SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return {};
@@ -121,7 +124,7 @@ LRESULT send(HWND hwnd, UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
 // request and its buffer are placed in the program's own memory.
 class RemoteBuffer {
  public:
-  RemoteBuffer(HWND owner, SIZE_T size) : size_(size) {
+  RemoteBuffer(HWND owner, SIZE_T size) {
     DWORD pid = 0;
     GetWindowThreadProcessId(owner, &pid);
     process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
@@ -146,7 +149,6 @@ class RemoteBuffer {
  private:
   HANDLE process_ = nullptr;
   void* address_ = nullptr;
-  SIZE_T size_;
 };
 
 void list_view_items(HWND list, int id, int count) {
@@ -167,9 +169,11 @@ void list_view_items(HWND list, int id, int count) {
         item.cchTextMax = chars;
         item.pszText = reinterpret_cast<LPWSTR>(remote.at(sizeof item));
         std::vector<wchar_t> buffer(chars, L'\0');
-        if (remote.write(0, &item, sizeof item) && remote.write(sizeof item, buffer.data(), sizeof(wchar_t)) &&
-            send(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(remote.at(0))) >= 0 &&
-            remote.read(sizeof item, buffer.data(), chars * sizeof(wchar_t))) {
+        // The empty string written first is what comes back if the list
+        // view leaves the buffer alone.
+        if (remote.write(0, &item, sizeof item) && remote.write(sizeof item, buffer.data(), sizeof(wchar_t))) {
+          send(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(remote.at(0)));
+          remote.read(sizeof item, buffer.data(), chars * sizeof(wchar_t));
           buffer[chars - 1] = L'\0';
           text = buffer.data();
         }
@@ -182,12 +186,8 @@ void list_view_items(HWND list, int id, int count) {
   }
 }
 
-struct ChildWalk {
-  HWND top;
-};
-
 BOOL CALLBACK child(HWND hwnd, LPARAM lparam) {
-  HWND top = reinterpret_cast<ChildWalk*>(lparam)->top;
+  HWND top = reinterpret_cast<HWND>(lparam);
   std::wstring klass = class_of(hwnd);
   int id = GetDlgCtrlID(hwnd);
   RECT rect;
@@ -230,8 +230,8 @@ void describe(HWND hwnd) {
 
   // Looked up at run time: older systems lack it, and a missing import would
   // stop the whole tool from loading.
-  auto dpi_for_window =
-      reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  auto dpi_for_window = reinterpret_cast<DpiForWindow>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
   HDC screen = GetDC(nullptr);
   int system_dpi = GetDeviceCaps(screen, LOGPIXELSX);
   ReleaseDC(nullptr, screen);
@@ -239,13 +239,17 @@ void describe(HWND hwnd) {
 
   GUITHREADINFO gui{};
   gui.cbSize = sizeof gui;
-  if (GetGUIThreadInfo(thread, &gui) && gui.hwndFocus)
-    line(join({"focus", num(gui.hwndFocus == hwnd ? 0 : GetDlgCtrlID(gui.hwndFocus)), field(class_of(gui.hwndFocus))}));
+  // The thread's focus may sit in another of its windows (a message box
+  // over this one): that counts as no focus here.
+  HWND focus = GetGUIThreadInfo(thread, &gui) ? gui.hwndFocus : nullptr;
+  if (focus == hwnd)
+    line(join({"focus", "0", field(class_of(focus))}));
+  else if (focus && IsChild(hwnd, focus))
+    line(join({"focus", num(GetDlgCtrlID(focus)), field(class_of(focus))}));
   else
     line(join({"focus", "-1", ""}));
 
-  ChildWalk walk{hwnd};
-  EnumChildWindows(hwnd, child, reinterpret_cast<LPARAM>(&walk));
+  EnumChildWindows(hwnd, child, reinterpret_cast<LPARAM>(hwnd));
 
   if (class_of(hwnd) == L"#32770") {
     // A message box keeps its text in a static of id 0xFFFF.

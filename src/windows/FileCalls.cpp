@@ -1,0 +1,140 @@
+#include "FileRules.h"
+#include "Utf16.h"
+#include "platform/Native.h"
+
+#include <windows.h>
+
+#include <string>
+#include <system_error>
+#include <utility>
+
+namespace platform::native {
+
+namespace {
+
+[[noreturn]] void raise(DWORD code, const char* call)
+{
+    throw std::system_error(static_cast<int>(code), std::system_category(), call);
+}
+
+// Closes the handle on every refusal and failure; release() hands it on.
+class OwnedHandle {
+public:
+    explicit OwnedHandle(HANDLE handle) : handle_(handle) {}
+    OwnedHandle(const OwnedHandle&) = delete;
+    OwnedHandle& operator=(const OwnedHandle&) = delete;
+    ~OwnedHandle()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            CloseHandle(handle_);
+    }
+    HANDLE get() const { return handle_; }
+    HANDLE release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
+
+private:
+    HANDLE handle_;
+};
+
+// The full path as GetFullPathNameW resolves it (slashes, "." and "..", a
+// relative start, trailing dots and spaces, DOS device names): its \\?\ form
+// then reaches the very file the plain call would, at any length.
+std::wstring fullPath(const std::wstring& path, const char* call)
+{
+    // A NUL inside the text would silently cut the name short.
+    if (path.empty() || path.find(L'\0') != std::wstring::npos)
+        raise(ERROR_INVALID_NAME, call);
+    // Already in the form the system takes without normalising: as the user gave it.
+    if (path.starts_with(L"\\\\?\\"))
+        return path;
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0)
+            raiseLastSystemError("GetFullPathNameW");
+        if (length < full.size()) {
+            full.resize(length);
+            return full;
+        }
+        // Too small: `length` counts the terminating NUL.
+        full.resize(length);
+    }
+}
+
+// The path in the form every call here is made on; devices are refused here,
+// before anything opens them.
+std::wstring systemPath(const std::string& path, const char* call)
+{
+    std::wstring extended = extendedPath(fullPath(widen(path), call));
+    if (extended.empty())
+        raise(ERROR_NOT_SUPPORTED, call);
+    return extended;
+}
+
+HANDLE openFile(const std::wstring& path, DWORD disposition)
+{
+    // The access, sharing and attributes of the plain CREATE_ALWAYS open;
+    // FILE_FLAG_OPEN_REPARSE_POINT opens a link as itself, to be refused rather
+    // than followed. A folder fails to open (no FILE_FLAG_BACKUP_SEMANTICS),
+    // with the same ERROR_ACCESS_DENIED as CREATE_ALWAYS gives.
+    return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+DWORD refusalOf(HANDLE file)
+{
+    SetLastError(NO_ERROR);
+    const DWORD type = GetFileType(file);
+    if (type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR)
+        raiseLastSystemError("GetFileType");
+    FILE_ATTRIBUTE_TAG_INFO info{};
+    // A device or pipe has no attributes to ask for, and needs none.
+    if (type == FILE_TYPE_DISK && !GetFileInformationByHandleEx(file, FileAttributeTagInfo, &info, sizeof info))
+        raiseLastSystemError("GetFileInformationByHandleEx");
+    return refusal(type, info.FileAttributes);
+}
+
+}  // namespace
+
+FileId openForTruncating(const std::string& path)
+{
+    const std::wstring name = systemPath(path, "CreateFileW");
+    // Opened once and cut through the same handle: what is cut is exactly what
+    // was inspected, whatever happens to the name meanwhile.
+    OwnedHandle file(openFile(name, OPEN_EXISTING));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        if (GetLastError() != ERROR_FILE_NOT_FOUND)
+            raiseLastSystemError("CreateFileW");
+        // CREATE_NEW: if something appeared at the name meanwhile, it is not
+        // ours to cut. A missing folder stays a failure (ERROR_PATH_NOT_FOUND).
+        const HANDLE created = openFile(name, CREATE_NEW);
+        if (created == INVALID_HANDLE_VALUE)
+            raiseLastSystemError("CreateFileW");
+        return reinterpret_cast<FileId>(created);
+    }
+    if (const DWORD reason = refusalOf(file.get()))
+        raise(reason, "CreateFileW");
+    FILE_END_OF_FILE_INFO end{};
+    if (!SetFileInformationByHandle(file.get(), FileEndOfFileInfo, &end, sizeof end))
+        raiseLastSystemError("SetFileInformationByHandle");
+    return reinterpret_cast<FileId>(file.release());
+}
+
+void closeFile(FileId file)
+{
+    if (!CloseHandle(reinterpret_cast<HANDLE>(file)))
+        raiseLastSystemError("CloseHandle");
+}
+
+void closeFileQuietly(FileId file) noexcept
+{
+    CloseHandle(reinterpret_cast<HANDLE>(file));
+}
+
+void deleteFile(const std::string& path)
+{
+    // DeleteFileW removes a link itself, never what it names.
+    if (!DeleteFileW(systemPath(path, "DeleteFileW").c_str()))
+        raiseLastSystemError("DeleteFileW");
+}
+
+}  // namespace platform::native

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+// The decisions behind the file calls, apart from the calls themselves so that
+// each can be checked against every case, including those (links, junctions,
+// devices of every kind) that a test machine cannot make.
+namespace platform::native {
+
+// Why an opened object may not be cut, as the error to report, or 0 when it
+// may. `attributes` is looked at only for a disk file.
+DWORD refusal(DWORD fileType, DWORD attributes);
+
+// The \\?\ form of a full path as GetFullPathNameW gives it, which the system
+// takes at any length and without a second normalisation; a \\?\ path is kept
+// as given. Empty when the path leads to a device, a pipe or a mailslot rather
+// than to a file on a volume: such a name is refused before it is opened.
+std::wstring extendedPath(std::wstring_view fullPath);
+
+}  // namespace platform::native
