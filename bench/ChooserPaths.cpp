@@ -3,7 +3,7 @@
 #include <array>
 #include <random>
 
-QList<QByteArray> chooserPaths(int count)
+std::vector<std::string> chooserPaths(int count)
 {
     static constexpr char folder[] = "/home/user/Documents/Quarterly reports/";
     static constexpr char nameCharacters[] =
@@ -15,26 +15,26 @@ QList<QByteArray> chooserPaths(int count)
     std::uniform_int_distribution<std::size_t> character(0, sizeof nameCharacters - 2);
     std::uniform_int_distribution<std::size_t> extension(0, extensions.size() - 1);
 
-    QList<QByteArray> paths;
-    paths.reserve(count);
+    std::vector<std::string> paths;
+    paths.reserve(static_cast<std::size_t>(count));
     for (int made = 0; made < count; ++made) {
         const int length = nameLength(random);
         const char* const suffix = extensions[extension(random)];
-        QByteArray path;
-        path.reserve(static_cast<qsizetype>(sizeof folder - 1 + static_cast<std::size_t>(length) + 5));
+        std::string path;
+        path.reserve(sizeof folder - 1 + static_cast<std::size_t>(length) + 5);
         path.append(folder);
         for (int at = 0; at < length; ++at)
-            path.append(nameCharacters[character(random)]);
+            path.push_back(nameCharacters[character(random)]);
         path.append(suffix);
-        paths.append(std::move(path));
+        paths.push_back(std::move(path));
     }
     return paths;
 }
 
-qsizetype textBytes(const QList<QByteArray>& paths)
+std::size_t textBytes(const std::vector<std::string>& paths)
 {
-    qsizetype total = 0;
-    for (const QByteArray& path : paths)
+    std::size_t total = 0;
+    for (const std::string& path : paths)
         total += path.size();
     return total;
 }

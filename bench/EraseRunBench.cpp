@@ -3,6 +3,7 @@
 #include "BareErase.h"
 #include "Measure.h"
 #include "WizardDriver.h"
+#include "support/Paths.h"
 #include "support/TempTree.h"
 
 #include <QTimer>
@@ -45,7 +46,7 @@ void expectAllGone(const TempTree& tree, int files)
 double timeProgramRun(WizardDriver& driver, int files)
 {
     const TempTree tree;
-    driver.addFiles(createEmptyFiles(tree, files));
+    driver.addFiles(stdPaths(createEmptyFiles(tree, files)));
     const double seconds = secondsTaken([&] { driver.startRun(); });
     driver.expectNoMessage();
     expectAllGone(tree, files);
@@ -94,7 +95,7 @@ Turn turnNow()
 EventLoopGaps timeEventLoopGaps(WizardDriver& driver, int files)
 {
     const TempTree tree;
-    driver.addFiles(createEmptyFiles(tree, files));
+    driver.addFiles(stdPaths(createEmptyFiles(tree, files)));
 
     // A zero-interval timer fires once in every turn of the event loop, so its
     // timestamps are the turns.

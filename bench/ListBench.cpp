@@ -12,35 +12,26 @@
 
 namespace {
 
-// A list of its own, as the chooser hands over, not one sharing its paths'
-// array with the caller.
-QList<QByteArray> ownCopy(const QList<QByteArray>& paths)
+double timeProgramAdd(WizardDriver& driver, const std::vector<std::string>& paths)
 {
-    QList<QByteArray> copy = paths;
-    copy.detach();
-    return copy;
-}
-
-double timeProgramAdd(WizardDriver& driver, const QList<QByteArray>& paths)
-{
-    QList<QByteArray> chosen = ownCopy(paths);
+    std::vector<std::string> chosen = paths;
     const double seconds = secondsTaken([&] {
         driver.addFiles(std::move(chosen));
         QCoreApplication::processEvents();
     });
     driver.expectNoMessage();
-    if (driver.form().fileList().count() != paths.size())
+    if (static_cast<std::size_t>(driver.form().fileList().count()) != paths.size())
         throw std::runtime_error("the list did not take every path");
     driver.clearList();
     return seconds;
 }
 
-double timeSort(const QList<QByteArray>& paths)
+double timeSort(const std::vector<std::string>& paths)
 {
-    QList<QByteArray> sorted = ownCopy(paths);
+    std::vector<std::string> sorted = paths;
     return secondsTaken([&] {
-        std::sort(sorted.begin(), sorted.end(), [](const QByteArray& left, const QByteArray& right) {
-            return platform::native::compareListText(left.constData(), right.constData()) < 0;
+        std::sort(sorted.begin(), sorted.end(), [](const std::string& left, const std::string& right) {
+            return platform::native::compareListText(left.c_str(), right.c_str()) < 0;
         });
     });
 }
@@ -49,7 +40,7 @@ double timeSort(const QList<QByteArray>& paths)
 
 ListAddTimes measureListAdd(WizardDriver& driver, int paths, int rounds)
 {
-    const QList<QByteArray> chosen = chooserPaths(paths);
+    const std::vector<std::string> chosen = chooserPaths(paths);
     const SideBySide times = sideBySide(
         rounds, [&] { return timeProgramAdd(driver, chosen); }, [&] { return timeSort(chosen); });
     return {paths, times.programSeconds, times.baselineSeconds};

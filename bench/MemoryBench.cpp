@@ -47,8 +47,8 @@ int runMemoryChild(int entries)
     resetPeakResident();
     const long long before = peakResidentBytes();
 
-    QList<QByteArray> paths = chooserPaths(entries);
-    const qsizetype text = textBytes(paths);
+    std::vector<std::string> paths = chooserPaths(entries);
+    const std::size_t text = textBytes(paths);
     driver.addFiles(std::move(paths));
     QCoreApplication::processEvents();
     driver.expectNoMessage();

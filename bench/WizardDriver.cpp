@@ -18,7 +18,7 @@ void WizardDriver::toAddFilesPage()
     QCoreApplication::processEvents();
 }
 
-void WizardDriver::addFiles(QList<QByteArray> paths)
+void WizardDriver::addFiles(std::vector<std::string> paths)
 {
     user_.addFiles(std::move(paths));
 }

@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QList>
 
+#include <string>
+#include <vector>
+
 // The real window, shown on the offscreen platform and walked through its
 // buttons as a user would, with the chooser's choice supplied by its hook.
 // Any message the program shows means the measured work went wrong.
@@ -16,7 +19,7 @@ public:
     // From the welcome page to the add-files page.
     void toAddFilesPage();
     // "&Add files" with `paths` as the chooser's one pass.
-    void addFiles(QList<QByteArray> paths);
+    void addFiles(std::vector<std::string> paths);
     void clearList();
     // Next on the add-files page: the process page and the erase run in one click.
     void startRun();

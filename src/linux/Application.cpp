@@ -11,13 +11,16 @@ namespace platform::native {
 namespace {
 
 std::unique_ptr<QApplication> toolkit;
-std::unique_ptr<Form1Window> mainForm;
+std::unique_ptr<Form1Window> mainWindow;
 
 }  // namespace
 
 }  // namespace platform::native
 
-Form1Window* Form1 = nullptr;
+Form1Window& mainForm()
+{
+    return *platform::native::mainWindow;
+}
 
 namespace platform::native {
 
@@ -34,16 +37,14 @@ void createMainForm()
     // The toolkit names the program's windows towards the desktop after the
     // application; a display name would be appended to every window title.
     QCoreApplication::setApplicationName(QString::fromStdString(Application.Title()));
-    mainForm = std::make_unique<Form1Window>();
-    Form1 = mainForm.get();
+    mainWindow = std::make_unique<Form1Window>();
 }
 
 int run()
 {
-    mainForm->show();
+    mainWindow->show();
     const int status = QApplication::exec();
-    Form1 = nullptr;
-    mainForm.reset();
+    mainWindow.reset();
     toolkit.reset();
     return status;
 }

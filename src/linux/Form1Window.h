@@ -46,4 +46,4 @@ private:
 };
 
 // The main window, once the application has created it.
-extern Form1Window* Form1;
+Form1Window& mainForm();

@@ -163,7 +163,7 @@ TEST_P(EndDuringRunTest, EveryTurnCompletesThenTheLoopEndsWithZero)
 {
     const bool closeBox = GetParam();
     Application.CreateForm();
-    Form1Window& form = *Form1;
+    Form1Window& form = mainForm();
     WindowUser user(form);
     int deletesAtRequest = -1;
     afterErasing(500, [&] {

@@ -35,10 +35,15 @@ void WindowUser::press(const char* name) const
     QTest::mouseClick(&button, Qt::LeftButton);
 }
 
-void WindowUser::addFiles(QList<QByteArray> files)
+void WindowUser::addFiles(std::vector<std::string> files)
 {
-    chooser.queue(stdPaths(files));
+    chooser.queue(std::move(files));
     press("Button4");
+}
+
+void WindowUser::addFiles(const QList<QByteArray>& files)
+{
+    addFiles(stdPaths(files));
 }
 
 void WindowUser::runOver(QList<QByteArray> files)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -20,7 +21,8 @@ public:
 
     // A hidden button is a test fault rather than a silent no-op.
     void press(const char* name) const;
-    void addFiles(QList<QByteArray> files);
+    void addFiles(std::vector<std::string> files);
+    void addFiles(const QList<QByteArray>& files);
     // From the welcome page: the files added, then Next, which runs the erase.
     void runOver(QList<QByteArray> files);
     // Runs `action` from the event loop. Queued before the click that starts
