@@ -33,7 +33,8 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
     # would print pages of -Wold-style-cast and the like.
     get_directory_property(saved_options COMPILE_OPTIONS)
     set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
-    # SYSTEM: the same warnings from GoogleTest's headers in every test.
+    # SYSTEM: the tests include its headers with -isystem, so the same
+    # warnings do not come back from every test source.
     add_subdirectory("${CROSS_GTEST_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/_deps/googletest"
       EXCLUDE_FROM_ALL SYSTEM)
     set_directory_properties(PROPERTIES COMPILE_OPTIONS "${saved_options}")

@@ -131,8 +131,8 @@ make_template() {
     export WINEPREFIX=$prefix
     unset DISPLAY WAYLAND_DISPLAY
     "$wine" wineboot --init &&
-      # A crash prints its backtrace and ends the program instead of opening
-      # a dialog that waits for a click.
+      # With WINE_RUN_BACKTRACE=1, a crash prints winedbg's backtrace and
+      # ends the program instead of opening a dialog that waits for a click.
       "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f &&
       "$wineserver" -w
   ) </dev/null >"$log" 2>&1; then
