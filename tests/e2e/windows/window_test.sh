@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The real Windows program under wine64 in an X server of its own, driven by
+# keystrokes as a person would drive it, its window read back through the
+# Win32 API: the title and client area, the empty-list box, four files picked
+# by typed names in the system's chooser (one of them read-only), the run with
+# its one erase failure box, the result line and the bar, the files on disk,
+# and Close ending the program with status 0. With a dots-per-inch argument it
+# checks only that the window lays itself out at that scale and Exit ends it.
+#   window_test.sh PROGRAM.exe SCREENSHOT_FOLDER [DPI]
+set -uo pipefail
+program=$(realpath -e -- "$1") || exit 2
+shots=$2
+dpi=${3:-96}
+mkdir -p "$shots" && shots=$(realpath -- "$shots")
+failure_picture="$shots/failure${3:+@$dpi}.png"
+. "$(dirname "$0")/wine_session.sh"
+
+title='Brisvane  v1.02'
+eraseFailure='Движа глюка, аднака!!!'
+trap 'end_wine_session' EXIT
+trap 'exit 130' INT TERM
+
+start_wine_session "${3:-}"
+
+# Sizes at the screen's scale, as the window is designed at 96 dpi.
+scaled() { echo $(($1 * dpi / 96)); }
+
+# The text of the first control of class $1 (a line of `state`).
+text_of_class() {
+  field control | awk -F'\t' -v class="$1" '$2 == class { print $NF; exit }'
+}
+# The id of the first control of class $1 whose text is $2.
+id_of() {
+  field control | awk -F'\t' -v class="$1" -v text="$2" '$2 == class && $NF == text { print $1; exit }'
+}
+
+start_wine_program
+wait_title "$title" 60 || fail "no window titled \"$title\""
+pass "window up $(($(now_ms) - started_ms)) ms after start"
+read_window "$title"
+[ "$(field client | cut -f1-2)" = "$(scaled 477)	$(scaled 358)" ] ||
+  fail "client area $(field client | cut -f1-2 | tr '\t' x), not $(scaled 477)x$(scaled 358)"
+pass "client area $(scaled 477)x$(scaled 358) at $dpi dpi"
+focus_program '^Brisvane  v1\.02$'
+main=$xid
+
+if [ -n "${3:-}" ]; then
+  shot_of "$main" "$shots/windows-welcome@$dpi.png"
+  keys alt+e
+  wait_exit 20 || fail "Exit did not end the program"
+  [ "$exit_status" -eq 0 ] || fail "Exit ended the program with status $exit_status"
+  pass "Exit ends the program with status 0"
+  exit 0
+fi
+
+# The welcome page: Next with the keyboard's focus, no Back.
+read_window "$title"
+[ "$(field focus | cut -f1)" = "$(id_of Button '&Next')" ] || fail "the keyboard is not on Next at start: $(field focus)"
+[ "$(field control "$(id_of Button '&Back')" | cut -f3)" = 0 ] || fail "Back is shown on the welcome page"
+shot_of "$main" "$shots/windows-welcome.png"
+pass "welcome page, focus on Next"
+
+# Next with an empty list: the box, captioned with the program's title.
+keys alt+n
+keys alt+n
+wait_title Tolmerith 10 || fail "no box for Next on the empty list: $(dialogs_summary)"
+[ "$(field message)" = 'Please add files to erase.' ] || fail "the box says $(field message)"
+keys Return
+wait_title_gone Tolmerith 5 || fail "the box did not close on Return"
+pass "empty-list box read and closed with Return"
+
+# Four files through the system's chooser, one of them read-only.
+files="$work/files"
+mkdir "$files"
+for name in c a b r; do echo "content of $name" >"$files/$name.txt"; done
+chmod 0444 "$files/r.txt"
+folder=$(windows_path "$files")
+keys alt+a
+choose_files "$folder" c.txt a.txt r.txt b.txt
+read_window "$title"
+listview=$(field listview | cut -f1)
+[ "$(field listview | cut -f2)" = 4 ] || fail "the list holds $(field listview | cut -f2) entries, not 4"
+[ "$(unescape "$(field item "$listview" | cut -f4)")" = "$folder\\a.txt
+$folder\\b.txt
+$folder\\c.txt
+$folder\\r.txt" ] || fail "the list reads: $(field item "$listview")"
+shot_of "$main" "$shots/windows-add-files.png"
+pass "the chooser's four files listed in order"
+
+# Next runs the erase; the read-only file stops it with the failure box.
+keys alt+n
+wait_title Tolmerith 30 || fail "no erase failure box for the read-only file: $(dialogs_summary)"
+[ "$(field message)" = "$eraseFailure" ] || fail "the box says $(field message)"
+keys Return
+wait_title_gone Tolmerith 5 || fail "the erase failure box did not close on Return"
+pass "one erase failure box, for the read-only file"
+
+result='Process Complete. 3 files wiped. Click Next to continue.'
+deadline=$((SECONDS + 30))
+until read_window "$title" && [ -n "$(id_of Static "$result")" ]; do
+  [ $SECONDS -lt $deadline ] || fail "no result line; the label reads $(text_of_class Static)"
+  sleep 0.2
+done
+[ "$(field progress | cut -f2-4)" = $'4\t0\t4' ] || fail "the bar stands at $(field progress)"
+for name in a b c; do
+  [ ! -e "$files/$name.txt" ] || fail "$name.txt is still on disk"
+done
+[ "$(cat "$files/r.txt")" = 'content of r' ] || fail "the read-only file was changed"
+shot_of "$main" "$shots/windows-process.png"
+pass "\"$result\", the bar full, a, b and c gone, r.txt whole"
+
+keys alt+n
+deadline=$((SECONDS + 10))
+until read_window "$title" && [ -n "$(id_of Button '&Close')" ]; do
+  [ $SECONDS -lt $deadline ] || fail "Next did not turn into Close on the finish page"
+  sleep 0.2
+done
+shot_of "$main" "$shots/windows-finish.png"
+keys alt+c
+wait_exit 20 || fail "Close did not end the program"
+[ "$exit_status" -eq 0 ] || fail "Close ended the program with status $exit_status"
+pass "Close on the finish page ends the program with status 0"
