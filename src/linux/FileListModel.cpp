@@ -1,5 +1,7 @@
 #include "FileListModel.h"
 
+#include "Look.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -36,13 +38,9 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    switch (section) {
-    case NameColumn: return tr("Name");
-    case SizeColumn: return tr("Size");
-    case TypeColumn: return tr("Type");
-    case DateColumn: return tr("Date");
-    default: return {};
-    }
+    if (section < 0 || section >= ColumnCount)
+        return {};
+    return tr(listColumnTitles[static_cast<std::size_t>(section)]);
 }
 
 void FileListModel::rowsAboutToBeInserted(int first, int last)

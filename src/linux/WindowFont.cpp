@@ -1,5 +1,7 @@
 #include "WindowFont.h"
 
+#include "Look.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 
@@ -7,12 +9,11 @@ namespace platform {
 
 namespace {
 
-constexpr int windowFontPixels = 11;
 const char* const packagedTahoma = "/usr/share/wine/fonts/tahoma.ttf";
 
 QString tahomaFamily()
 {
-    const QString tahoma = QStringLiteral("Tahoma");
+    const QString tahoma = QString::fromLatin1(windowFontFamily);
     if (QFontDatabase::hasFamily(tahoma))
         return tahoma;
     const int loaded = QFontDatabase::addApplicationFont(QString::fromLatin1(packagedTahoma));

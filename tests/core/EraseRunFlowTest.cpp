@@ -3,6 +3,7 @@
 #include "support/FakeWindow.h"
 #include "support/Hooks.h"
 #include "support/ScratchFolder.h"
+#include "support/StepFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -71,26 +72,6 @@ TEST_F(EraseRunFlowTest, FileListedTwiceIsErasedOnceWithoutComplaint)
     EXPECT_FALSE(folder.exists("twice"));
     EXPECT_EQ(window.Label1.caption, resultLine(2));
 }
-
-struct StepFault {
-    const char* name;
-    platform::FileCall call;
-    int occurrence;  // counted over the whole run: two opens and closes per file
-    bool beforeAnyCut;
-};
-
-void PrintTo(const StepFault& fault, std::ostream* out)
-{
-    *out << fault.name;
-}
-
-const StepFault stepFaults[] = {
-    {"FirstOpen", platform::FileCall::Open, 3, true},
-    {"FirstClose", platform::FileCall::Close, 3, false},
-    {"SecondOpen", platform::FileCall::Open, 4, false},
-    {"SecondClose", platform::FileCall::Close, 4, false},
-    {"Delete", platform::FileCall::Delete, 2, false},
-};
 
 class EraseStepFaultTest : public EraseRunFlowTest, public ::testing::WithParamInterface<StepFault> {};
 

@@ -3,6 +3,7 @@
 #include "Form1Window.h"
 #include "support/Expectations.h"
 #include "support/Hooks.h"
+#include "support/StepFaults.h"
 #include "support/TempTree.h"
 #include "support/WindowUser.h"
 
@@ -101,31 +102,11 @@ TEST_F(EraseRunTest, FileListedTwiceIsErasedOnceWithoutComplaint)
 
 // One step of the middle file's erasure fails; the run reports it once, goes
 // on, and counts only the two that went.
-struct RunFault {
-    const char* name;
-    platform::FileCall call;
-    int occurrence;  // counted over the whole run: two opens and closes per file
-    bool beforeAnyCut;
-};
-
-void PrintTo(const RunFault& fault, std::ostream* out)
-{
-    *out << fault.name;
-}
-
-const RunFault runFaults[] = {
-    {"FirstOpen", platform::FileCall::Open, 3, true},
-    {"FirstClose", platform::FileCall::Close, 3, false},
-    {"SecondOpen", platform::FileCall::Open, 4, false},
-    {"SecondClose", platform::FileCall::Close, 4, false},
-    {"Delete", platform::FileCall::Delete, 2, false},
-};
-
-class EraseRunFaultTest : public EraseRunTest, public ::testing::WithParamInterface<RunFault> {};
+class EraseRunFaultTest : public EraseRunTest, public ::testing::WithParamInterface<StepFault> {};
 
 TEST_P(EraseRunFaultTest, FailureAtOneStepCostsOnlyThatFile)
 {
-    const RunFault& fault = GetParam();
+    const StepFault& fault = GetParam();
     const QList<QByteArray> files = threeFiles();
     {
         const FileCallFault injected(fault.call, fault.occurrence, EIO);
@@ -141,8 +122,8 @@ TEST_P(EraseRunFaultTest, FailureAtOneStepCostsOnlyThatFile)
     EXPECT_EQ(listed(), files);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, EraseRunFaultTest, ::testing::ValuesIn(runFaults),
-                         [](const ::testing::TestParamInfo<RunFault>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, EraseRunFaultTest, ::testing::ValuesIn(stepFaults),
+                         [](const ::testing::TestParamInfo<StepFault>& row) { return std::string(row.param.name); });
 
 // A second run must not carry anything over from the first: the bar starts
 // again from 0 and the line counts the new entries.

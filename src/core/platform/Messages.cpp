@@ -23,6 +23,10 @@ void ShowMessage(const std::string& text)
         hook(text);
         return;
     }
+    // Once the program is ending, a box would only flash: the system's modal
+    // loops end when they meet the quit request.
+    if (Application.Terminated())
+        return;
     native::showMessageBox(Application.Title(), text);
 }
 

@@ -1,0 +1,83 @@
+#include "DpiScaling.h"
+#include "Form1Window.h"
+#include "KeptFailure.h"
+#include "platform/Native.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
+
+Form1Window* Form1 = nullptr;
+
+namespace platform::native {
+
+namespace {
+
+std::unique_ptr<Form1Window> mainForm;
+
+// Tab, the arrows and Alt with an access key work in the window as in a dialog.
+void dispatch(MSG& message)
+{
+    if (Form1 == nullptr || !IsDialogMessageW(Form1->handle(), &message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    rethrowKeptFailure();
+}
+
+}  // namespace
+
+void initialize(char*)
+{
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES;
+    if (!InitCommonControlsEx(&controls))
+        raiseLastSystemError("InitCommonControlsEx");
+    makeProcessDpiAware();
+}
+
+void createMainForm()
+{
+    mainForm = std::make_unique<Form1Window>();
+    Form1 = mainForm.get();
+}
+
+int run()
+{
+    Form1->show();
+    MSG message{};
+    BOOL got = FALSE;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0)
+        dispatch(message);
+    if (got < 0)
+        raiseLastSystemError("GetMessageW");
+    Form1 = nullptr;
+    mainForm.reset();
+    // The status that came with the quit request.
+    return static_cast<int>(message.wParam);
+}
+
+void requestQuit()
+{
+    // Only posted: the current handler goes on, and the system's modal loops
+    // (message boxes, the chooser) end as soon as they see it.
+    PostQuitMessage(0);
+}
+
+void processMessages()
+{
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Taking the request out of the queue would lose it: posted again,
+            // it still ends the main loop once the handler returns.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        dispatch(message);
+    }
+}
+
+}  // namespace platform::native

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "FormLayout.h"
+
+#include <windows.h>
+
+// Creates the control for `row` inside `parent`: shown, kept from drawing
+// over its siblings, a tab stop when the row has a place in the keyboard's
+// order. Its text is the row's caption or, where nothing shows a caption, its
+// accessible name, which is what screen readers announce. The window's layout
+// gives it its place and font afterwards.
+HWND createChild(const Component& row, HWND parent, int id, const wchar_t* windowClass, DWORD style,
+                 DWORD exStyle = 0);

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "FileListBinding.h"
+#include "OwnerDrawn.h"
+#include "Unit1.h"
+#include "Unit1Layout.h"
+#include "Win32Button.h"
+#include "Win32Label.h"
+#include "Win32ListView.h"
+#include "Win32Notebook.h"
+#include "Win32ProgressBar.h"
+#include "Win32Window.h"
+#include "WindowFont.h"
+
+#include <windows.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+
+// Form1 on Win32: the controls of the generated layout, placed and scaled for
+// the window's dpi, their events handed to TForm1's handlers, the system's
+// open-file dialog as the chooser, and the close box asking the application
+// to end.
+class Form1Window final : private platform::FileChooser {
+public:
+    Form1Window();
+    Form1Window(const Form1Window&) = delete;
+    Form1Window& operator=(const Form1Window&) = delete;
+    ~Form1Window() override;
+
+    HWND handle() const { return window_; }
+
+    // Shows the window with the keyboard's focus on Next.
+    void show();
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void createComponents();
+    HWND createComponent(const Component& row, HWND parent, int id);
+    // Places, sizes and letters every control for the current dpi.
+    void layOut();
+    // The window's size around its client area at the current dpi.
+    SIZE outerSize() const;
+    void centreOnWorkArea();
+    void clicked(int id);
+    void activated(WPARAM state);
+    void dpiChanged(UINT dpi, const RECT& suggested);
+
+    std::vector<std::string> chooseFiles() override;
+
+    HWND window_ = nullptr;
+    UINT dpi_ = 0;
+    std::optional<WindowFont> font_;
+    // Each row's window; the first is window_ itself.
+    std::array<HWND, form1Layout.size()> windows_{};
+    std::map<HWND, std::unique_ptr<OwnerDrawn>> drawn_;
+    // Where the focus goes back to when the window is active again.
+    HWND focusToRestore_ = nullptr;
+
+    std::optional<Win32Window> caption_;
+    std::optional<Win32Notebook> notebook_;
+    std::optional<Win32Button> back_;
+    std::optional<Win32Button> next_;
+    std::optional<Win32ListView> listView_;
+    std::optional<Win32ProgressBar> progressBar_;
+    std::optional<Win32Label> label_;
+    std::optional<TForm1> form_;
+    // After the form, so it lets go of the list before the list goes.
+    std::optional<FileListBinding> binding_;
+};
+
+// The main window, once the application has created it.
+extern Form1Window* Form1;

@@ -1,0 +1,54 @@
+#include "Win32Picture.h"
+
+#include "DeviceContext.h"
+#include "DpiScaling.h"
+#include "platform/Native.h"
+
+using platform::native::raiseLastSystemError;
+
+Win32Picture::Win32Picture(int resource)
+    : bitmap_(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), IMAGE_BITMAP,
+                                              0, 0, LR_CREATEDIBSECTION)))
+{
+    if (bitmap_ == nullptr)
+        raiseLastSystemError("LoadImageW");
+    BITMAP description{};
+    if (GetObjectW(bitmap_, sizeof description, &description) == 0) {
+        DeleteObject(bitmap_);
+        raiseLastSystemError("GetObjectW");
+    }
+    size_ = {description.bmWidth, description.bmHeight};
+}
+
+Win32Picture::~Win32Picture()
+{
+    DeleteObject(bitmap_);
+}
+
+void Win32Picture::draw(const DRAWITEMSTRUCT& item, UINT dpi) const
+{
+    const HDC target = item.hDC;
+    const int width = scaled(size_.cx, dpi);
+    const int height = scaled(size_.cy, dpi);
+    {
+        const MemoryDc source(target);
+        const Selection picture(source.handle(), bitmap_);
+        BOOL drawn = FALSE;
+        if (dpi == designDpi) {
+            drawn = BitBlt(target, 0, 0, width, height, source.handle(), 0, 0, SRCCOPY);
+        } else {
+            SetStretchBltMode(target, HALFTONE);
+            SetBrushOrgEx(target, 0, 0, nullptr);
+            drawn = StretchBlt(target, 0, 0, width, height, source.handle(), 0, 0, size_.cx, size_.cy, SRCCOPY);
+        }
+        if (!drawn)
+            raiseLastSystemError("StretchBlt");
+    }
+    const RECT& control = item.rcItem;
+    const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+    const RECT right{width, control.top, control.right, control.bottom};
+    const RECT below{control.left, height, width, control.bottom};
+    for (const RECT& uncovered : {right, below})
+        if (!IsRectEmpty(&uncovered))
+            FillRect(target, &uncovered, face);
+}

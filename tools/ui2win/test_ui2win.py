@@ -1,0 +1,195 @@
+"""Tests of ui2win: the table the Windows window is built from.
+
+    python3 -m unittest discover -s tools/ui2win
+"""
+
+import os
+import re
+import tempfile
+import textwrap
+import unittest
+
+import ui2win
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+UNIT1 = os.path.join(ROOT, "src", "Unit1.ui")
+
+
+def generate(ui_path):
+    with tempfile.TemporaryDirectory() as out:
+        header, rc = os.path.join(out, "layout.h"), os.path.join(out, "resources.rc")
+        status = ui2win.main([ui_path, "--header", header, "--rc", rc, "--icon", "/build/tolmerith.ico"])
+        if status != 0:
+            return status, None, None
+        with open(header, encoding="utf-8") as h, open(rc, encoding="utf-8") as r:
+            return status, h.read(), r.read()
+
+
+ROW = re.compile(
+    r'\{"(?P<name>\w+)", ComponentKind::(?P<kind>\w+), PanelFrame::(?P<frame>\w+), (?P<parent>-?\d+), '
+    r"\{(?P<x>\d+), (?P<y>\d+), (?P<width>\d+), (?P<height>\d+)\}, \"(?P<caption>[^\"]*)\", "
+    r'"(?P<accessible>[^"]*)", (?P<resource>\d+), (?P<tab>-?\d+)\},'
+)
+
+
+def rows_of(header):
+    return [match.groupdict() for match in ROW.finditer(header)]
+
+
+def unescape(literal):
+    """The bytes a C++ narrow literal body stands for."""
+    out = bytearray()
+    i = 0
+    while i < len(literal):
+        if literal[i] == "\\":
+            out.append(int(literal[i + 1 : i + 4], 8))
+            i += 4
+        else:
+            out += literal[i].encode("ascii")
+            i += 1
+    return bytes(out)
+
+
+class Unit1Table(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        status, cls.header, cls.rc = generate(UNIT1)
+        assert status == 0
+        cls.rows = rows_of(cls.header)
+        cls.by_name = {row["name"]: row for row in cls.rows}
+
+    def test_every_component_has_a_row(self):
+        count = int(re.search(r"std::array<Component, (\d+)>", self.header).group(1))
+        self.assertEqual(len(self.rows), count)
+        self.assertEqual(len(self.by_name), count)
+
+    def test_parents_come_before_their_children(self):
+        self.assertEqual(self.rows[0]["kind"], "Window")
+        self.assertEqual(self.rows[0]["parent"], "-1")
+        for row, component in enumerate(self.rows[1:], start=1):
+            self.assertLess(int(component["parent"]), row, component["name"])
+
+    def test_keyboard_order_is_the_creation_order(self):
+        # Windows tabs through controls in the order they were created; the
+        # page's controls come after the three buttons under the notebook.
+        tabbed = [row["name"] for row in self.rows if row["tab"] != "-1"]
+        self.assertEqual(tabbed, ["btnBack", "btnNext", "Button3", "Button4", "Button5", "Button6", "ListView"])
+        self.assertEqual([self.by_name[name]["tab"] for name in tabbed], [str(n) for n in range(7)])
+
+    def test_pages_fill_the_notebook_in_order(self):
+        notebook = self.rows.index(self.by_name["Notebook1"])
+        pages = [row for row in self.rows if row["kind"] == "Page"]
+        self.assertEqual([page["name"] for page in pages], ["welcome", "addFiles", "process", "finish"])
+        for page in pages:
+            self.assertEqual(int(page["parent"]), notebook)
+            self.assertEqual((page["x"], page["y"], page["width"], page["height"]), ("0", "0", "477", "318"))
+
+    def test_kinds_frames_and_places(self):
+        cases = [
+            ("Form1", "Window", "None", ("0", "0", "477", "358")),
+            ("ListView", "ListView", "None", ("8", "72", "458", "209")),
+            ("ProgressBar1", "ProgressBar", "None", ("16", "272", "443", "17")),
+            ("Label1", "Label", "None", ("16", "295", "46", "13")),
+            ("Image4", "Picture", "None", ("0", "66", "475", "177")),
+            ("Panel2", "Panel", "Raised", ("0", "318", "477", "4")),
+            ("Panel1", "Panel", "None", ("0", "322", "477", "36")),
+        ]
+        for name, kind, frame, place in cases:
+            with self.subTest(name):
+                row = self.by_name[name]
+                self.assertEqual((row["kind"], row["frame"]), (kind, frame))
+                self.assertEqual((row["x"], row["y"], row["width"], row["height"]), place)
+
+    def test_texts(self):
+        self.assertEqual(self.by_name["Button5"]["caption"], "&Remove files")
+        self.assertEqual(self.by_name["ListView"]["accessible"], "Files to erase")
+        self.assertEqual(self.by_name["ProgressBar1"]["accessible"], "Erase progress")
+
+    def test_pictures_share_a_resource_per_file_and_the_rc_lists_each_once(self):
+        self.assertEqual(self.by_name["Image1"]["resource"], self.by_name["Image2"]["resource"])
+        lines = [line for line in self.rc.splitlines() if not line.startswith("//")]
+        self.assertEqual(lines[0], '1 ICON "/build/tolmerith.ico"')
+        self.assertEqual(self.by_name["Form1"]["resource"], "1")
+        bitmaps = dict(re.fullmatch(r'(\d+) BITMAP "(.*)"', line).groups() for line in lines[1:])
+        self.assertEqual(len(bitmaps), 4)
+        for name, picture in [("Image3", "welcome"), ("Image1", "banner"), ("Image4", "process"), ("Image5", "finish")]:
+            path = bitmaps[self.by_name[name]["resource"]]
+            self.assertEqual(os.path.normpath(path), os.path.join(ROOT, "assets", picture + ".bmp"))
+            self.assertTrue(os.path.isfile(path))
+
+
+class Literals(unittest.TestCase):
+    def test_texts_survive_as_utf8_bytes(self):
+        for text in ["&Next", "Движа глюка, аднака!!!", 'say "hi" \\ 7', "é1", "\t"]:
+            with self.subTest(text):
+                literal = ui2win.cpp_string(text)
+                self.assertTrue(literal.startswith('"') and literal.endswith('"'))
+                body = literal[1:-1]
+                self.assertNotRegex(body, r'(?<!\\)"')
+                self.assertEqual(unescape(body), text.encode("utf-8"))
+
+
+MINIMAL_QRC = """<!DOCTYPE RCC><RCC version="1.0"><qresource prefix="/pictures">
+<file>a.bmp</file><file>a.png</file></qresource></RCC>"""
+
+
+def ui_with(children, tabstops=""):
+    return textwrap.dedent(
+        f"""<?xml version="1.0" encoding="UTF-8"?>
+        <ui version="4.0"><class>T</class>
+         <widget class="QWidget" name="Form1">
+          <property name="geometry"><rect><x>0</x><y>0</y><width>100</width><height>100</height></rect></property>
+          {children}
+         </widget>
+         <tabstops>{tabstops}</tabstops>
+         <resources><include location="pictures.qrc"/></resources>
+        </ui>"""
+    )
+
+
+def widget(qt_class, name, extra=""):
+    return (
+        f'<widget class="{qt_class}" name="{name}"><property name="geometry"><rect><x>1</x><y>2</y>'
+        f"<width>3</width><height>4</height></rect></property>{extra}</widget>"
+    )
+
+
+class Refusals(unittest.TestCase):
+    """What the Windows window cannot build is refused at build time, not
+    dropped from the window."""
+
+    def generate(self, ui_text):
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "pictures.qrc"), "w") as qrc:
+                qrc.write(MINIMAL_QRC)
+            path = os.path.join(folder, "Unit1.ui")
+            with open(path, "w", encoding="utf-8") as ui:
+                ui.write(ui_text)
+            return generate(path)[0]
+
+    def test_a_well_formed_description_passes(self):
+        picture = '<property name="pixmap"><pixmap resource="pictures.qrc">:/pictures/a.bmp</pixmap></property>'
+        self.assertEqual(self.generate(ui_with(widget("QLabel", "Image", picture))), 0)
+
+    def test_refused(self):
+        cases = {
+            "a widget class with no counterpart": ui_with(widget("QLineEdit", "Edit")),
+            "a frame with no counterpart": ui_with(
+                widget("QFrame", "Panel", '<property name="frameShape"><enum>QFrame::StyledPanel</enum></property>')
+            ),
+            "a tab stop naming nothing": ui_with(widget("QPushButton", "Button"), "<tabstop>Missing</tabstop>"),
+            "a picture outside the resources": ui_with(
+                widget("QLabel", "Image", '<property name="pixmap"><pixmap>:/pictures/b.bmp</pixmap></property>')
+            ),
+            "a picture that is not a bitmap": ui_with(
+                widget("QLabel", "Image", '<property name="pixmap"><pixmap>:/pictures/a.png</pixmap></property>')
+            ),
+            "a control without geometry": ui_with('<widget class="QPushButton" name="Button"/>'),
+        }
+        for what, text in cases.items():
+            with self.subTest(what):
+                self.assertEqual(self.generate(text), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
