@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/FileCalls.h"
 #include "platform/Messages.h"
+#include "platform/Native.h"
 
 #include <algorithm>
 #include <array>
@@ -112,6 +113,19 @@ void TForm1::Button4Click()
 {
     OpenDialog1.Execute();
     entries_.add(std::exchange(OpenDialog1.Files, {}));
+}
+
+bool TForm1::acceptsDroppedFiles() const
+{
+    return pageIndex() == AddFilesPage;
+}
+
+void TForm1::addDroppedFiles(std::vector<std::string> paths)
+{
+    if (!acceptsDroppedFiles())
+        return;
+    std::erase_if(paths, [](const std::string& path) { return !platform::native::isChoosableFile(path); });
+    entries_.add(std::move(paths));
 }
 
 void TForm1::Button5Click()

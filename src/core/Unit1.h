@@ -5,6 +5,7 @@
 #include "platform/OpenDialog.h"
 
 #include <string>
+#include <vector>
 
 // The components of Form1 that its handlers use, as the window built them.
 struct TForm1Components {
@@ -36,6 +37,12 @@ public:
     void Button4Click();
     void Button5Click();
     void Button6Click();
+
+    // Files dropped on the list or pasted into it: taken on the add-files page
+    // only, as one pass of the chooser, leaving out what the chooser never
+    // gives (folders, names of nothing).
+    bool acceptsDroppedFiles() const;
+    void addDroppedFiles(std::vector<std::string> paths);
 
     void setCaptions();
     // One erase run over the entries listed when it starts.

@@ -104,4 +104,10 @@ void deleteFile(const std::string& path)
         raiseLastSystemError("unlink");
 }
 
+bool isChoosableFile(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
 }  // namespace platform::native

@@ -130,6 +130,12 @@ void closeFileQuietly(FileId file) noexcept
     CloseHandle(reinterpret_cast<HANDLE>(file));
 }
 
+bool isChoosableFile(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(widen(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 void deleteFile(const std::string& path)
 {
     // DeleteFileW removes a link itself, never what it names.

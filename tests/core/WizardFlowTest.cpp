@@ -136,3 +136,26 @@ TEST(WizardFlow, CloseOnTheFinishPageRequestsTermination)
     EXPECT_TRUE(platform::Application.Terminated());
     EXPECT_EQ(shownBy(window), (Shown{3, true, "&Close"}));
 }
+
+// Files dropped or pasted join the list as one chooser pass would, on the
+// add-files page only; what the chooser never gives is left out.
+TEST(WizardFlow, DroppedFilesJoinTheListOnTheAddFilesPageOnly)
+{
+    ScratchFolder folder;
+    const std::string a = folder.write("a", "1");
+    const std::string b = folder.write("b", "2");
+    const std::vector<std::string> dropped = {b, folder.folder("sub"), a, folder.path("missing"), a};
+    FakeWindow window;
+
+    EXPECT_FALSE(window.form.acceptsDroppedFiles());
+    window.form.addDroppedFiles(dropped);
+    window.clickNext();
+    ASSERT_TRUE(window.form.acceptsDroppedFiles());
+    window.form.addDroppedFiles(dropped);
+    EXPECT_EQ(window.entries(), (std::vector<std::string>{a, a, b}));
+
+    window.clickNext();
+    EXPECT_FALSE(window.form.acceptsDroppedFiles());
+    window.form.addDroppedFiles({folder.write("c", "3")});
+    EXPECT_EQ(window.entries().size(), 3u);
+}

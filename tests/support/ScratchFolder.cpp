@@ -56,6 +56,12 @@ std::string ScratchFolder::write(const std::string& name, const std::string& con
     return path(name);
 }
 
+std::string ScratchFolder::folder(const std::string& name) const
+{
+    fs::create_directory(at(name));
+    return path(name);
+}
+
 void ScratchFolder::makeReadOnly(const std::string& name) const
 {
     fs::permissions(at(name), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,

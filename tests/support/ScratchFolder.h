@@ -17,6 +17,8 @@ public:
     std::string path(const std::string& name) const;
     // Creates (or replaces) a file with `content`; returns its full path.
     std::string write(const std::string& name, const std::string& content) const;
+    // Creates a folder; returns its full path.
+    std::string folder(const std::string& name) const;
     // Takes write permission away: a read-only file.
     void makeReadOnly(const std::string& name) const;
     // The file's content, or nullopt when nothing stands at the name.

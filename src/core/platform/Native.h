@@ -31,6 +31,9 @@ void closeFile(FileId file);
 // For a file dropped by an exception: no failure to report, no leak.
 void closeFileQuietly(FileId file) noexcept;
 void deleteFile(const std::string& path);
+// Whether `path` names something the file chooser would give: an existing
+// file (through a link, too), not a folder.
+bool isChoosableFile(const std::string& path);
 
 // The list's order: locale-aware and case-sensitive, <0, 0 or >0 like strcmp.
 int compareListText(const char* left, const char* right);
