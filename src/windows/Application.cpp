@@ -1,10 +1,12 @@
 #include "DpiScaling.h"
 #include "Form1Window.h"
 #include "KeptFailure.h"
+#include "SystemError.h"
 #include "platform/Native.h"
 
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <memory>
 
@@ -16,10 +18,11 @@ namespace {
 
 std::unique_ptr<Form1Window> mainForm;
 
-// Tab, the arrows and Alt with an access key work in the window as in a dialog.
+// The window's shortcuts, then Tab, the arrows and Alt with an access key as
+// in a dialog.
 void dispatch(MSG& message)
 {
-    if (Form1 == nullptr || !IsDialogMessageW(Form1->handle(), &message)) {
+    if (Form1 == nullptr || !(Form1->translateShortcut(message) || IsDialogMessageW(Form1->handle(), &message))) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -35,6 +38,11 @@ void initialize(char*)
     controls.dwICC = ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES;
     if (!InitCommonControlsEx(&controls))
         raiseLastSystemError("InitCommonControlsEx");
+    // The shell's calls (the chooser, the names of file types) want COM on
+    // the window's thread.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    if (FAILED(com))
+        raiseSystemError(static_cast<DWORD>(com), "CoInitializeEx");
     makeProcessDpiAware();
 }
 

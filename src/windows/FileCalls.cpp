@@ -1,21 +1,16 @@
 #include "FileRules.h"
-#include "Utf16.h"
+#include "SystemError.h"
+#include "SystemPath.h"
 #include "platform/Native.h"
 
 #include <windows.h>
 
 #include <string>
-#include <system_error>
 #include <utility>
 
 namespace platform::native {
 
 namespace {
-
-[[noreturn]] void raise(DWORD code, const char* call)
-{
-    throw std::system_error(static_cast<int>(code), std::system_category(), call);
-}
 
 // Closes the handle on every refusal and failure; release() hands it on.
 class OwnedHandle {
@@ -34,41 +29,6 @@ public:
 private:
     HANDLE handle_;
 };
-
-// The full path as GetFullPathNameW resolves it (slashes, "." and "..", a
-// relative start, trailing dots and spaces, DOS device names): its \\?\ form
-// then reaches the very file the plain call would, at any length.
-std::wstring fullPath(const std::wstring& path, const char* call)
-{
-    // A NUL inside the text would silently cut the name short.
-    if (path.empty() || path.find(L'\0') != std::wstring::npos)
-        raise(ERROR_INVALID_NAME, call);
-    // Already in the form the system takes without normalising: as the user gave it.
-    if (path.starts_with(L"\\\\?\\"))
-        return path;
-    std::wstring full(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-        if (length == 0)
-            raiseLastSystemError("GetFullPathNameW");
-        if (length < full.size()) {
-            full.resize(length);
-            return full;
-        }
-        // Too small: `length` counts the terminating NUL.
-        full.resize(length);
-    }
-}
-
-// The path in the form every call here is made on; devices are refused here,
-// before anything opens them.
-std::wstring systemPath(const std::string& path, const char* call)
-{
-    std::wstring extended = extendedPath(fullPath(widen(path), call));
-    if (extended.empty())
-        raise(ERROR_NOT_SUPPORTED, call);
-    return extended;
-}
 
 HANDLE openFile(const std::wstring& path, DWORD disposition)
 {
@@ -112,7 +72,7 @@ FileId openForTruncating(const std::string& path)
         return reinterpret_cast<FileId>(created);
     }
     if (const DWORD reason = refusalOf(file.get()))
-        raise(reason, "CreateFileW");
+        raiseSystemError(reason, "CreateFileW");
     FILE_END_OF_FILE_INFO end{};
     if (!SetFileInformationByHandle(file.get(), FileEndOfFileInfo, &end, sizeof end))
         raiseLastSystemError("SetFileInformationByHandle");
@@ -132,7 +92,13 @@ void closeFileQuietly(FileId file) noexcept
 
 bool isChoosableFile(const std::string& path)
 {
-    const DWORD attributes = GetFileAttributesW(widen(path).c_str());
+    // What cannot be named, and devices, are nothing the chooser gives.
+    if (!isWellFormedName(path))
+        return false;
+    const std::wstring name = volumePath(path, "GetFileAttributesW");
+    if (name.empty())
+        return false;
+    const DWORD attributes = GetFileAttributesW(name.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 

@@ -1,5 +1,6 @@
 #include "FileListBinding.h"
 
+#include "Look.h"
 #include "Utf16.h"
 
 #include <commctrl.h>
@@ -13,6 +14,10 @@ std::size_t slot(int row)
 {
     return static_cast<std::size_t>(row);
 }
+
+// The columns, in the order of their titles.
+enum Column { nameColumn, sizeColumn, typeColumn, dateColumn };
+static_assert(listColumnTitles.size() == dateColumn + 1);
 
 }  // namespace
 
@@ -36,6 +41,11 @@ LRESULT FileListBinding::answer(NMHDR& header) const
         return 0;
     case LVN_ODFINDITEMW:
         return find(*reinterpret_cast<const NMLVFINDITEMW*>(&header));
+    case NM_CUSTOMDRAW:
+        // A drawing begins: whatever was read for an earlier one may be stale.
+        if (reinterpret_cast<const NMCUSTOMDRAW*>(&header)->dwDrawStage == CDDS_PREPAINT)
+            read_.reset();
+        return CDRF_DODEFAULT;
     default:
         return 0;
     }
@@ -46,14 +56,40 @@ void FileListBinding::giveText(NMLVDISPINFOW& request) const
     LVITEMW& item = request.item;
     if ((item.mask & LVIF_TEXT) == 0 || item.cchTextMax <= 0)
         return;
-    std::wstring text;
-    if (item.iSubItem == 0 && item.iItem >= 0 && item.iItem < entries_.count())
-        text = widen(entries_.text(item.iItem));
+    const std::wstring text =
+        item.iItem >= 0 && item.iItem < entries_.count() ? cellText(item.iItem, item.iSubItem) : std::wstring();
     // Copied into the view's own buffer, cut to its length: nothing of ours
     // needs to outlive the call.
     const std::size_t length = std::min(text.size(), static_cast<std::size_t>(item.cchTextMax) - 1);
     std::copy_n(text.cbegin(), length, item.pszText);
     item.pszText[length] = L'\0';
+}
+
+std::wstring FileListBinding::cellText(int row, int column) const
+{
+    switch (column) {
+    case nameColumn:
+        return widen(entries_.text(row));
+    case sizeColumn:
+        return details(row, column).size;
+    case typeColumn:
+        return details(row, column).type;
+    case dateColumn:
+        return details(row, column).date;
+    default:
+        return {};
+    }
+}
+
+const FileDetails& FileListBinding::details(int row, int column) const
+{
+    const unsigned cell = 1u << column;
+    // A cell asked for again is for a later drawing, or for someone reading
+    // the list: the file is read afresh.
+    if (!read_ || read_->row != row || (read_->cellsGiven & cell) != 0)
+        read_ = ReadRow{row, detailsOf(entries_.text(row)), 0};
+    read_->cellsGiven |= cell;
+    return read_->details;
 }
 
 int FileListBinding::find(const NMLVFINDITEMW& request) const
@@ -86,6 +122,7 @@ void FileListBinding::rowsAboutToBeInserted(int, int)
 
 void FileListBinding::rowsInserted()
 {
+    read_.reset();
     view_.setRowCount(entries_.count(), true);
 }
 
@@ -98,6 +135,7 @@ void FileListBinding::rowsAboutToMove()
 
 void FileListBinding::rowsMoved(const std::vector<int>& placeOf)
 {
+    read_.reset();
     view_.deselectAll();
     for (const int row : selectedBeforeMove_)
         view_.select(placeOf[slot(row)], true);
@@ -123,6 +161,7 @@ void FileListBinding::rowsAboutToBeRemoved(int first, int)
 
 void FileListBinding::rowsRemoved()
 {
+    read_.reset();
     view_.setRowCount(entries_.count(), false);
     view_.redraw();
 }
@@ -134,5 +173,6 @@ void FileListBinding::aboutToClear()
 
 void FileListBinding::cleared()
 {
+    read_.reset();
     view_.removeAllRows();
 }

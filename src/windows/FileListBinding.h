@@ -1,17 +1,21 @@
 #pragma once
 
+#include "FileDetails.h"
 #include "FileList.h"
 #include "Win32ListView.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <optional>
 #include <vector>
 
 // The form's FileList shown in the list view: the view asks for the text of
-// the rows it draws, and every change to the list reaches the view so that
-// the selection, the focus mark and the Shift-click anchor stay on their
-// entries while rows come, move and go.
+// the rows it draws, and their details are read from the file system then,
+// so that adding costs nothing and a drawn row is as fresh as its drawing.
+// Every change to the list reaches the view so that the selection, the focus
+// mark and the Shift-click anchor stay on their entries while rows come, move
+// and go.
 class FileListBinding final : private FileList::Observer {
 public:
     FileListBinding(Win32ListView& view, FileList& entries);
@@ -25,6 +29,8 @@ public:
 
 private:
     void giveText(NMLVDISPINFOW& request) const;
+    std::wstring cellText(int row, int column) const;
+    const FileDetails& details(int row, int column) const;
     int find(const NMLVFINDITEMW& request) const;
 
     void rowsAboutToBeInserted(int first, int last) override;
@@ -38,6 +44,14 @@ private:
 
     Win32ListView& view_;
     FileList& entries_;
+    // The view asks for a row's cells one at a time: one reading of a row's
+    // file serves each of its cells once, within one drawing.
+    struct ReadRow {
+        int row;
+        FileDetails details;
+        unsigned cellsGiven;
+    };
+    mutable std::optional<ReadRow> read_;
     // The marks as they stood before the rows moved.
     std::vector<int> selectedBeforeMove_;
     int currentBeforeMove_ = -1;

@@ -2,6 +2,7 @@
 
 #include "ContainerWindow.h"
 #include "DpiScaling.h"
+#include "DroppedFiles.h"
 #include "KeptFailure.h"
 #include "OpenFileChooser.h"
 #include "Utf16.h"
@@ -24,6 +25,8 @@ constexpr DWORD formExStyle = 0;
 // Controls are numbered after their rows, clear of IDOK and IDCANCEL, which
 // the keyboard handling sends for Enter and Escape.
 constexpr int firstControlId = 100;
+// The shortcuts' commands, clear of those too.
+constexpr WORD pasteCommand = 10;
 
 int idOf(std::size_t row)
 {
@@ -51,6 +54,20 @@ constexpr std::array<Click, 6> clicks{{
     {rowOf(form1Layout, "Button5"), &TForm1::Button5Click},
     {rowOf(form1Layout, "Button6"), &TForm1::Button6Click},
 }};
+
+// Ctrl+V pastes files copied in Explorer. Made once, like the window class,
+// and kept for the program's life.
+HACCEL shortcuts()
+{
+    static const HACCEL table = [] {
+        ACCEL paste{FVIRTKEY | FCONTROL, 'V', pasteCommand};
+        const HACCEL made = CreateAcceleratorTableW(&paste, 1);
+        if (made == nullptr)
+            raiseLastSystemError("CreateAcceleratorTableW");
+        return made;
+    }();
+    return table;
+}
 
 HICON formIcon(int metricX, int metricY)
 {
@@ -111,7 +128,7 @@ void Form1Window::createComponents()
     const HWND next = windows_[nextRow];
     focusToRestore_ = next;
     caption_.emplace(window_);
-    notebook_.emplace(std::move(pages), next);
+    notebook_.emplace(std::move(pages), next, [this] { pageShown(); });
     back_.emplace(windows_[backRow], next);
     next_.emplace(next, next);
     listView_.emplace(windows_[listViewRow]);
@@ -119,6 +136,9 @@ void Form1Window::createComponents()
     label_.emplace(windows_[labelRow]);
     form_.emplace(TForm1Components{*caption_, *notebook_, *back_, *next_, *listView_, *this, *progressBar_, *label_});
     binding_.emplace(*listView_, form_->ListItems());
+    dropTarget_.emplace(windows_[listViewRow],
+                        [this](std::vector<std::string> paths) { form_->addDroppedFiles(std::move(paths)); });
+    pageShown();
 }
 
 HWND Form1Window::createComponent(const Component& row, HWND parent, int id)
@@ -225,6 +245,26 @@ void Form1Window::activated(WPARAM state)
     SetFocus(target);
 }
 
+void Form1Window::pageShown()
+{
+    dropTarget_->accept(form_->acceptsDroppedFiles());
+}
+
+bool Form1Window::translateShortcut(MSG& message)
+{
+    // Whichever control has the keyboard, before the dialog keys hand the
+    // key to it.
+    return (message.hwnd == window_ || IsChild(window_, message.hwnd)) &&
+           TranslateAcceleratorW(window_, shortcuts(), &message) != 0;
+}
+
+void Form1Window::paste()
+{
+    // The clipboard is not even opened where pasted files would not be taken.
+    if (form_->acceptsDroppedFiles())
+        form_->addDroppedFiles(clipboardFiles(window_));
+}
+
 std::vector<std::string> Form1Window::chooseFiles()
 {
     return chooseExistingFiles(window_);
@@ -254,10 +294,13 @@ LRESULT Form1Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:
-        // Only what the buttons report: Enter and Escape arrive as commands
-        // from no control and mean nothing here.
+        // Only what the buttons report and the shortcuts (1 in the high word):
+        // Enter and Escape arrive as commands from no control and mean
+        // nothing here.
         if (HIWORD(wParam) == BN_CLICKED && lParam != 0)
             clicked(LOWORD(wParam));
+        else if (HIWORD(wParam) == 1 && LOWORD(wParam) == pasteCommand)
+            paste();
         return 0;
     case WM_NOTIFY: {
         NMHDR& header = *reinterpret_cast<NMHDR*>(lParam);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileDropTarget.h"
 #include "FileListBinding.h"
 #include "OwnerDrawn.h"
 #include "Unit1.h"
@@ -21,8 +22,8 @@
 
 // Form1 on Win32: the controls of the generated layout, placed and scaled for
 // the window's dpi, their events handed to TForm1's handlers, the system's
-// open-file dialog as the chooser, and the close box asking the application
-// to end.
+// open-file dialog as the chooser, files dropped on the list or pasted with
+// Ctrl+V handed to the form, and the close box asking the application to end.
 class Form1Window final : private platform::FileChooser {
 public:
     Form1Window();
@@ -31,6 +32,11 @@ public:
     ~Form1Window() override;
 
     HWND handle() const { return window_; }
+    TForm1& form() { return *form_; }
+
+    // Turns a key message for this window or its controls into the window's
+    // shortcut it stands for; false when it stands for none.
+    bool translateShortcut(MSG& message);
 
     // Shows the window with the keyboard's focus on Next.
     void show();
@@ -49,6 +55,8 @@ private:
     void clicked(int id);
     void activated(WPARAM state);
     void dpiChanged(UINT dpi, const RECT& suggested);
+    void pageShown();
+    void paste();
 
     std::vector<std::string> chooseFiles() override;
 
@@ -71,6 +79,8 @@ private:
     std::optional<TForm1> form_;
     // After the form, so it lets go of the list before the list goes.
     std::optional<FileListBinding> binding_;
+    // The list, taking files while the form does.
+    std::optional<FileDropTarget> dropTarget_;
 };
 
 // The main window, once the application has created it.

@@ -1,14 +1,19 @@
-#include "platform/Native.h"
+#include "SystemError.h"
 
-#include <windows.h>
+#include "platform/Native.h"
 
 #include <system_error>
 
 namespace platform::native {
 
+void raiseSystemError(DWORD code, const char* call)
+{
+    throw std::system_error(static_cast<int>(code), std::system_category(), call);
+}
+
 void raiseLastSystemError(const char* call)
 {
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), call);
+    raiseSystemError(GetLastError(), call);
 }
 
 }  // namespace platform::native

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-Win32Notebook::Win32Notebook(std::vector<HWND> pages, HWND focusHeir) : pages_(std::move(pages)), focusHeir_(focusHeir)
+Win32Notebook::Win32Notebook(std::vector<HWND> pages, HWND focusHeir, std::function<void()> pageShown)
+    : pages_(std::move(pages)), focusHeir_(focusHeir), pageShown_(std::move(pageShown))
 {
     for (std::size_t page = 1; page < pages_.size(); ++page)
         ShowWindow(pages_[page], SW_HIDE);
@@ -23,4 +24,5 @@ void Win32Notebook::showPage(int index)
     current_ = index;
     if (hadFocus)
         SetFocus(focusHeir_);
+    pageShown_();
 }

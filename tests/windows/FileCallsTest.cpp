@@ -650,6 +650,62 @@ TEST(NativeFileCallsTest, DeleteRemovesTheNameOrFailsLeavingItAsItWas)
     }
 }
 
+// What a drop or a paste may add: what the chooser could have given, found on
+// the same path form the erase uses.
+struct ChoosableCase {
+    const char* name;
+    std::function<std::wstring(const TempFolder&)> make;
+    bool choosable;
+};
+
+const auto pathIn = [](std::wstring relative) {
+    return [relative](const TempFolder& folder) { return folder.path(relative); };
+};
+const auto pathOutside = [](std::wstring path) { return [path](const TempFolder&) { return path; }; };
+
+const ChoosableCase choosableCases[] = {
+    {"plain file", fileWith(L"file", "x"), true},
+    // The erase refuses these; the chooser gives them all the same.
+    {"read-only file", fileWith(L"readonly", "x", FILE_ATTRIBUTE_READONLY), true},
+    {"hidden file", fileWith(L"hidden", "x", FILE_ATTRIBUTE_HIDDEN), true},
+    {"name outside the ANSI code page", fileWith(wideName, "x"), true},
+    {"path longer than MAX_PATH",
+     [](const TempFolder& folder) {
+         folder.folder(std::wstring(200, L'a'));
+         folder.folder(longFolder);
+         folder.write(longName, "deep");
+         return folder.path(longName);
+     },
+     true},
+    {"trailing dots and spaces: the file the plain call finds",
+     [](const TempFolder& folder) {
+         folder.write(L"file", "x");
+         return folder.path(L"file. .");
+     },
+     true},
+    {"folder",
+     [](const TempFolder& folder) {
+         folder.folder(L"folder");
+         return folder.path(L"folder");
+     },
+     false},
+    {"missing file", pathIn(L"absent"), false},
+    {"missing folder", pathIn(L"absent\\file"), false},
+    {"device name in a folder", pathIn(L"NUL"), false},
+    {"device namespace", pathOutside(L"\\\\.\\NUL"), false},
+    {"pipe", pathOutside(L"\\\\.\\pipe\\tolmerith"), false},
+    {"no name at all", pathOutside(L""), false},
+};
+
+TEST(NativeFileCallsTest, ChoosableFileIsAnExistingFileAtAnyLength)
+{
+    for (const ChoosableCase& row : choosableCases) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        EXPECT_EQ(native::isChoosableFile(narrow(row.make(folder))), row.choosable);
+    }
+}
+
 TEST(SystemErrorTest, CarriesTheLastErrorInTheSystemCategory)
 {
     SetLastError(ERROR_SHARING_VIOLATION);

@@ -2,10 +2,11 @@
 # The real Windows program under wine64 in an X server of its own, driven by
 # keystrokes as a person would drive it, its window read back through the
 # Win32 API: the title and client area, the empty-list box, four files picked
-# by typed names in the system's chooser (one of them read-only), the run with
-# its one erase failure box, the result line and the bar, the files on disk,
-# and Close ending the program with status 0. With a dots-per-inch argument it
-# checks only that the window lays itself out at that scale and Exit ends it.
+# by typed names in the system's chooser (one of them read-only) and the
+# details their rows show, the run with its one erase failure box, the result
+# line and the bar, the files on disk, and Close ending the program with
+# status 0. With a dots-per-inch argument it checks only that the window lays
+# itself out at that scale and Exit ends it.
 #   window_test.sh PROGRAM.exe SCREENSHOT_FOLDER [DPI]
 set -uo pipefail
 program=$(realpath -e -- "$1") || exit 2
@@ -33,6 +34,15 @@ text_of_class() {
 id_of() {
   field control | awk -F'\t' -v class="$1" -v text="$2" '$2 == class && $NF == text { print $1; exit }'
 }
+
+if [ -z "${3:-}" ]; then
+  # A new wine prefix describes text files but does not tie .txt to them;
+  # Windows does. Tied, the list must name the type as the system does.
+  wine_reg add 'HKCR\.txt' /ve /d txtfile /f
+  txt_type=$(timeout 30 "$wine" reg query 'HKCR\txtfile' /ve </dev/null 2>>"$work/wine.log" |
+    awk -F'REG_SZ' 'NF > 1 { sub(/^[ \t]+/, "", $2); sub(/\r$/, "", $2); print $2 }')
+  [ -n "$txt_type" ] || fail "the prefix has no description of text files"
+fi
 
 start_wine_program
 wait_title "$title" 60 || fail "no window titled \"$title\""
@@ -84,8 +94,14 @@ listview=$(field listview | cut -f1)
 $folder\\b.txt
 $folder\\c.txt
 $folder\\r.txt" ] || fail "the list reads: $(field item "$listview")"
+# Each row's details: 13 bytes round up to 1 kilobyte, whatever the locale
+# calls it; the type is the system's name; a date is there.
+while IFS=$'\t' read -r _ row _ name size type date; do
+  [[ $size == 1[!0-9]* && $type == "$txt_type" && -n $date ]] ||
+    fail "row $row ($(unescape "$name")) shows size \"$size\", type \"$type\", date \"$date\""
+done <<<"$(field item "$listview")"
 shot_of "$main" "$shots/windows-add-files.png"
-pass "the chooser's four files listed in order"
+pass "the chooser's four files listed in order, each with its size, \"$txt_type\" and its date"
 
 # Next runs the erase; the read-only file stops it with the failure box.
 keys alt+n

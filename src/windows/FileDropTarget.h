@@ -1,0 +1,29 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Files dragged from Explorer and dropped on a window. While the window does
+// not take them the pointer over it shows that a drop would not be taken.
+class FileDropTarget {
+public:
+    using Handler = std::function<void(std::vector<std::string> paths)>;
+
+    // `dropped` gets the paths of each drop, UTF-8, in the drop's order.
+    FileDropTarget(HWND window, Handler dropped);
+    FileDropTarget(const FileDropTarget&) = delete;
+    FileDropTarget& operator=(const FileDropTarget&) = delete;
+    ~FileDropTarget();
+
+    void accept(bool accepting);
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR self);
+
+    HWND window_;
+    Handler dropped_;
+};

@@ -1,0 +1,283 @@
+// The add-files page of the real window: what its list shows of each entry,
+// read as any reader of the list view reads it, and files dropped on the list
+// or pasted with Ctrl+V, through the very messages Explorer and the keyboard
+// send. What was taken is read back from the form's own list.
+#include "DetailsPrinter.h"
+#include "FileDetails.h"
+#include "Form1Window.h"
+#include "KeptFailure.h"
+#include "Utf16.h"
+#include "platform/Native.h"
+#include "support/Hooks.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <array>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void fail(const char* call)
+{
+    platform::native::raiseLastSystemError(call);
+}
+
+BOOL CALLBACK findListView(HWND child, LPARAM found)
+{
+    std::array<wchar_t, 64> name{};
+    if (GetClassNameW(child, name.data(), static_cast<int>(name.size())) == 0 ||
+        std::wstring_view(name.data()) != WC_LISTVIEWW)
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+}
+
+// The window as the program makes it, the application's main window for as
+// long as it stands, so that the application's message loop serves it.
+class Window {
+public:
+    Window()
+    {
+        EnumChildWindows(form1.handle(), findListView, reinterpret_cast<LPARAM>(&list));
+        if (list == nullptr)
+            throw std::runtime_error("the window has no list view");
+        Form1 = &form1;
+    }
+    ~Window() { Form1 = nullptr; }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    TForm1& form() { return form1.form(); }
+
+    std::vector<std::string> entries()
+    {
+        std::vector<std::string> texts;
+        const FileList& listed = form().fileList();
+        for (int row = 0; row < listed.count(); ++row)
+            texts.push_back(listed.text(row));
+        return texts;
+    }
+
+    // What the list view gives for a cell, as a screen reader or the
+    // end-to-end test's readback asks for it.
+    std::wstring cell(int row, int column) const
+    {
+        std::array<wchar_t, 1024> text{};
+        LVITEMW item{};
+        item.iSubItem = column;
+        item.pszText = text.data();
+        item.cchTextMax = static_cast<int>(text.size());
+        SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        return item.pszText;
+    }
+
+    FileDetails detailsShown(int row) const { return {cell(row, 1), cell(row, 2), cell(row, 3)}; }
+
+    bool takesDrops() const { return (GetWindowLongPtrW(list, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0; }
+
+    Form1Window form1;
+    HWND list = nullptr;
+};
+
+// A file list as Explorer hands one over, in a drop or on the clipboard.
+HGLOBAL dropListOf(const std::vector<std::string>& paths)
+{
+    std::wstring names;
+    for (const std::string& path : paths)
+        names += widen(path) + L'\0';
+    names += L'\0';
+    const std::size_t bytes = names.size() * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + bytes);
+    if (memory == nullptr)
+        fail("GlobalAlloc");
+    auto* const drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), bytes);
+    GlobalUnlock(memory);
+    return memory;
+}
+
+HGLOBAL textOf(std::wstring_view text)
+{
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    if (memory == nullptr)
+        fail("GlobalAlloc");
+    std::memcpy(GlobalLock(memory), text.data(), text.size() * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    return memory;
+}
+
+// As Explorer's Copy leaves it; the clipboard takes the memory.
+void putOnClipboard(HWND owner, UINT format, HGLOBAL data)
+{
+    if (!OpenClipboard(owner))
+        fail("OpenClipboard");
+    const bool put = EmptyClipboard() && SetClipboardData(format, data) != nullptr;
+    const DWORD error = GetLastError();
+    CloseClipboard();
+    if (!put) {
+        GlobalFree(data);
+        SetLastError(error);
+        fail("SetClipboardData");
+    }
+}
+
+// The receiver of a drop releases its memory.
+void dropOn(HWND window, const std::vector<std::string>& paths)
+{
+    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(dropListOf(paths)), 0);
+    rethrowKeptFailure();
+}
+
+// Ctrl held down while V is pressed in `window`, through the application's
+// message loop, as a key from the keyboard goes.
+void pressCtrlV(HWND window)
+{
+    std::array<BYTE, 256> keys{};
+    if (!GetKeyboardState(keys.data()))
+        fail("GetKeyboardState");
+    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
+    if (!SetKeyboardState(keys.data()))
+        fail("SetKeyboardState");
+    struct Release {
+        std::array<BYTE, 256> keys;
+        ~Release()
+        {
+            keys[VK_CONTROL] = keys[VK_LCONTROL] = 0;
+            SetKeyboardState(keys.data());
+        }
+    } release{keys};
+    if (!PostMessageW(window, WM_KEYDOWN, 'V', 1))
+        fail("PostMessageW");
+    platform::native::processMessages();
+}
+
+// ---------------------------------------------------------------------------
+// The details in the list.
+
+TEST(AddFilesPageTest, EachRowShowsWhatStandsAtItsNameWhenAsked)
+{
+    const ScratchFolder folder;
+    Window window;
+    ChooserScript chooser;
+    // The chooser gives what it is given: entries of every kind reach the list.
+    chooser.queue({folder.write("half.txt", std::string(1536, 'x')), folder.write("empty.dat", ""),
+                   folder.folder("sub"), folder.path("missing.txt"), folder.path("NUL")});
+    window.form().btnNextClick();
+    window.form().Button4Click();
+    ASSERT_EQ(window.form().fileList().count(), 5);
+
+    for (int row = 0; row < 5; ++row) {
+        const std::string entry = window.form().fileList().text(row);
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(window.cell(row, 0), widen(entry));
+        EXPECT_EQ(window.detailsShown(row), detailsOf(entry));
+    }
+}
+
+TEST(AddFilesPageTest, ARowFollowsItsFileAsItChangesAndGoes)
+{
+    const ScratchFolder folder;
+    Window window;
+    const std::string path = folder.write("file.txt", std::string(1536, 'x'));
+    window.form().btnNextClick();
+    dropOn(window.list, {path});
+    const FileDetails before = window.detailsShown(0);
+    ASSERT_EQ(before, detailsOf(path));
+    ASSERT_NE(before.size, L"");
+
+    folder.write("file.txt", std::string(5000, 'x'));
+    EXPECT_EQ(window.detailsShown(0), detailsOf(path));
+    EXPECT_NE(window.detailsShown(0).size, before.size);
+
+    ASSERT_TRUE(DeleteFileW(widen(path).c_str())) << GetLastError();
+    EXPECT_EQ(window.detailsShown(0), FileDetails{});
+    EXPECT_EQ(window.cell(0, 0), widen(path));
+}
+
+// ---------------------------------------------------------------------------
+// Dropped and pasted files.
+
+enum class Way { Drop, Paste };
+
+struct HandOver {
+    const char* name;
+    Way way;
+    // Next, then Back, clicked that many times from the welcome page.
+    int nexts;
+    int backs;
+    bool taken;
+};
+
+const HandOver handOvers[] = {
+    {"dropped on the welcome page", Way::Drop, 0, 0, false},
+    {"dropped on the add-files page", Way::Drop, 1, 0, true},
+    {"dropped back on the welcome page", Way::Drop, 1, 1, false},
+    {"pasted on the welcome page", Way::Paste, 0, 0, false},
+    {"pasted on the add-files page", Way::Paste, 1, 0, true},
+    {"pasted back on the welcome page", Way::Paste, 1, 1, false},
+};
+
+TEST(AddFilesPageTest, TakesDroppedAndPastedFilesOnTheAddFilesPageOnly)
+{
+    for (const HandOver& row : handOvers) {
+        SCOPED_TRACE(row.name);
+        const ScratchFolder folder;
+        const std::string a = folder.write("a.txt", "a");
+        const std::string b = folder.write("b.txt", "b");
+        // Outside any ANSI code page: only the wide form of a drop list carries it.
+        const std::string wide =
+            folder.write("\xd0\xa1\xd1\x82\xd0\xb8\xd1\x80\xd0\xb0\xd0\xbd\xd0\xb8\xd0\xb5.txt", "c");
+        // Folders, names of nothing and devices are left out, as the chooser
+        // never gives them; duplicates stay, as the chooser's would.
+        const std::vector<std::string> handed{b,    folder.folder("sub"), a, folder.path("missing.txt"),
+                                              wide, folder.path("NUL"),   a};
+        FileList onePass;
+        onePass.add({b, a, wide, a});
+        std::vector<std::string> expected;
+        for (int entry = 0; row.taken && entry < onePass.count(); ++entry)
+            expected.push_back(onePass.text(entry));
+
+        Window window;
+        for (int click = 0; click < row.nexts; ++click)
+            window.form().btnNextClick();
+        for (int click = 0; click < row.backs; ++click)
+            window.form().btnBackClick();
+        // Explorer shows whether a drop would be taken by this.
+        EXPECT_EQ(window.takesDrops(), row.taken);
+
+        if (row.way == Way::Drop) {
+            dropOn(window.list, handed);
+        } else {
+            putOnClipboard(window.form1.handle(), CF_HDROP, dropListOf(handed));
+            pressCtrlV(window.list);
+        }
+
+        EXPECT_EQ(window.entries(), expected);
+    }
+}
+
+TEST(AddFilesPageTest, CtrlVWithNoFilesOnTheClipboardAddsNothing)
+{
+    const ScratchFolder folder;
+    Window window;
+    window.form().btnNextClick();
+    putOnClipboard(window.form1.handle(), CF_UNICODETEXT, textOf(widen(folder.write("named.txt", "x"))));
+
+    pressCtrlV(window.list);
+
+    EXPECT_TRUE(window.entries().empty());
+}
+
+}  // namespace
