@@ -36,12 +36,37 @@ double timeSort(const std::vector<std::string>& paths)
     });
 }
 
+// The cheapest order there is: what a list in the user's language is held to.
+double timeByteSort(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> sorted = paths;
+    return secondsTaken([&] { std::sort(sorted.begin(), sorted.end()); });
+}
+
 }  // namespace
 
 ListAddTimes measureListAdd(WizardDriver& driver, int paths, int rounds)
 {
     const std::vector<std::string> chosen = chooserPaths(paths);
-    const SideBySide times = sideBySide(
-        rounds, [&] { return timeProgramAdd(driver, chosen); }, [&] { return timeSort(chosen); });
-    return {paths, times.programSeconds, times.baselineSeconds};
+    std::vector<double> program;
+    std::vector<double> listSort;
+    std::vector<double> byteSort;
+    for (int round = 0; round < rounds; ++round) {
+        // Each round another side goes first, so a disturbance on the
+        // machine hits all three alike.
+        for (int turn = 0; turn < 3; ++turn) {
+            switch ((round + turn) % 3) {
+            case 0:
+                program.push_back(timeProgramAdd(driver, chosen));
+                break;
+            case 1:
+                listSort.push_back(timeSort(chosen));
+                break;
+            default:
+                byteSort.push_back(timeByteSort(chosen));
+                break;
+            }
+        }
+    }
+    return {paths, fastest(program), fastest(listSort), fastest(byteSort)};
 }

@@ -4,10 +4,11 @@ class WizardDriver;
 
 struct ListAddTimes {
     int paths;
-    double programSeconds;  // "&Add files" with every path in one chooser pass, until painted
-    double sortSeconds;     // one sort of the same paths with the list's comparison
+    double programSeconds;   // "&Add files" with every path in one chooser pass, until painted
+    double sortSeconds;      // one sort of the same paths with the list's comparison
+    double byteSortSeconds;  // one sort of the same paths in byte order
 };
 
-// Fastest of `rounds` each. The driver starts and ends on the add-files page
-// with an empty list.
+// Fastest of `rounds` each, the three measured by turns. The driver starts
+// and ends on the add-files page with an empty list.
 ListAddTimes measureListAdd(WizardDriver& driver, int paths, int rounds);

@@ -6,6 +6,7 @@
 #include "ListBench.h"
 #include "MemoryBench.h"
 #include "Report.h"
+#include "ScrollBench.h"
 #include "WizardDriver.h"
 #include "platform/Application.h"
 #include "support/CollationLocale.h"
@@ -76,13 +77,21 @@ void measureLists(WizardDriver& driver, Report& report)
         const CollationLocale collation(locale.c_str());
         if (!collation.active())
             throw std::runtime_error("the " + locale + " locale is not installed");
-        for (const Size size : {Size{10'000, 5}, Size{100'000, 3}, Size{1'000'000, 1}}) {
+        for (const Size size : {Size{10'000, 5}, Size{100'000, 3}, Size{1'000'000, 3}}) {
             const ListAddTimes times = measureListAdd(driver, size.paths, size.rounds);
             report.addRow({"add files vs one sort, " + locale, count(times.paths),
                            milliseconds(times.programSeconds), milliseconds(times.sortSeconds),
                            ratio(times.programSeconds, times.sortSeconds)});
+            report.addRow({"add files vs one byte sort, " + locale, count(times.paths),
+                           milliseconds(times.programSeconds), milliseconds(times.byteSortSeconds),
+                           ratio(times.programSeconds, times.byteSortSeconds)});
             report.addTarget({"list in " + locale + ", " + count(times.paths) + " paths",
                               times.programSeconds / times.sortSeconds, 2, "x one sort", false, 2, "x"});
+            // A language order costs more than bytes, but the list may not
+            // make the user wait much longer for it.
+            if (locale != "C")
+                report.addTarget({"list in " + locale + " against a byte sort, " + count(times.paths) + " paths",
+                                  times.programSeconds / times.byteSortSeconds, 2, "x", false, 3, "x"});
         }
     }
 }
@@ -107,6 +116,14 @@ void measureResponsiveness(WizardDriver& driver, Report& report)
     report.addTarget({"event loop gap, 100000 files", gaps.longestSeconds * 1000, 2, " ms longest", true, 5, " ms"});
 }
 
+void measureScrolling(WizardDriver& driver, Report& report)
+{
+    const ScrollGaps gaps = measureScrollGaps(driver, 100'000, 3);
+    report.addRow({"longest gap between event loop turns, scrolling by pages", count(gaps.files),
+                   milliseconds(gaps.longestSeconds), milliseconds(gaps.meanSeconds) + " mean", "-"});
+    report.addTarget({"scroll gap, 100000 files", gaps.longestSeconds * 1000, 2, " ms longest", true, 16, " ms"});
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -125,6 +142,7 @@ int main(int argc, char** argv)
         driver.toAddFilesPage();
         measureEraseRuns(driver, report);
         measureResponsiveness(driver, report);
+        measureScrolling(driver, report);
         measureLists(driver, report);
         measureMemory(report);
         report.print(std::cout);

@@ -14,13 +14,6 @@ std::size_t slot(int row)
     return static_cast<std::size_t>(row);
 }
 
-// A text to sort and the row it stands on. Sorting these rather than the
-// entries moves a pointer and a row per swap and reads each text in place.
-struct SortKey {
-    const char* text;
-    int row;
-};
-
 }  // namespace
 
 void FileList::setObserver(Observer* observer)
@@ -56,21 +49,20 @@ std::string FileList::entryAddedBefore(int position, Stamp before) const
 std::vector<int> FileList::mergedOrder(int firstAdded) const
 {
     using platform::native::compareListText;
-    std::vector<SortKey> added;
+    using platform::native::ListRowText;
+    // Sorting texts and rows rather than the entries moves a pointer and a
+    // row per swap and reads each text in place. Ties go by row, that is in
+    // the chooser's order, as one-by-one insertion would leave them.
+    std::vector<ListRowText> added;
     added.reserve(entries_.size() - slot(firstAdded));
     for (int row = firstAdded; row < count(); ++row)
         added.push_back({entries_[slot(row)].text.c_str(), row});
-    // Ties go by row, that is in the chooser's order, as a stable sort would
-    // leave them; an unstable sort with the tie-break compares less often.
-    std::sort(added.begin(), added.end(), [](const SortKey& left, const SortKey& right) {
-        const int order = compareListText(left.text, right.text);
-        return order < 0 || (order == 0 && left.row < right.row);
-    });
+    platform::native::sortListRows(added);
 
     std::vector<int> order;
     order.reserve(entries_.size());
     int old = 0;
-    for (const SortKey& key : added) {
+    for (const ListRowText& key : added) {
         // Equal texts keep the older entry first.
         while (old < firstAdded && compareListText(key.text, entries_[slot(old)].text.c_str()) >= 0)
             order.push_back(old++);

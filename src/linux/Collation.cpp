@@ -1,13 +1,19 @@
+#include "TextCollation.h"
 #include "platform/Native.h"
-
-#include <cstring>
 
 namespace platform::native {
 
+// The toolkit sets the C library's locale from the environment at start-up;
+// the collation follows LC_COLLATE wherever it is set since.
+
 int compareListText(const char* left, const char* right)
 {
-    // The toolkit sets the C library's locale from the environment at start-up.
-    return std::strcoll(left, right);
+    return TextCollation::current().compare(left, right);
+}
+
+void sortListRows(std::vector<ListRowText>& rows)
+{
+    TextCollation::current().sort(rows);
 }
 
 }  // namespace platform::native

@@ -1,5 +1,6 @@
 #include "FileListModel.h"
 
+#include "FileDetails.h"
 #include "Look.h"
 
 #include <QByteArray>
@@ -27,11 +28,32 @@ int FileListModel::columnCount(const QModelIndex& parent) const
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.column() != NameColumn || role != Qt::DisplayRole)
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole && index.column() == SizeColumn)
+        return (Qt::AlignRight | Qt::AlignVCenter).toInt();
+    if (role != Qt::DisplayRole)
         return {};
     const std::string& path = entries_.text(index.row());
-    // Shown as the file system's names decode, whatever bytes they hold.
-    return QFile::decodeName(QByteArray::fromRawData(path.data(), static_cast<qsizetype>(path.size())));
+    if (index.column() == NameColumn) {
+        // Shown as the file system's names decode, whatever bytes they hold.
+        return QFile::decodeName(QByteArray::fromRawData(path.data(), static_cast<qsizetype>(path.size())));
+    }
+    // Read afresh for each cell drawn: only the rows on screen cost anything,
+    // and what is shown is never older than the last paint.
+    const std::optional<FileDetails> details = FileDetails::read(path);
+    if (!details)
+        return {};
+    switch (index.column()) {
+    case SizeColumn:
+        return details->size();
+    case TypeColumn:
+        return details->type();
+    case DateColumn:
+        return details->date();
+    default:
+        return {};
+    }
 }
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -5,7 +5,8 @@
 #include <QAbstractTableModel>
 
 // The form's FileList as the list view's model: the Name column shows each
-// entry's path; changes to the list reach the view as model signals, so the
+// entry's path, the others what the file system says of it when the row is
+// drawn; changes to the list reach the view as model signals, so the
 // selection and the current row stay on their entries.
 class FileListModel final : public QAbstractTableModel, private FileList::Observer {
     Q_OBJECT

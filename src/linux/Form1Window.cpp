@@ -2,14 +2,19 @@
 
 #include "ui_Unit1.h"
 
+#include "DroppedFiles.h"
 #include "WindowFont.h"
 #include "platform/Application.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 
 Form1Window::Form1Window(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
@@ -47,6 +52,14 @@ Form1Window::Form1Window(QWidget* parent) : QWidget(parent), ui(std::make_unique
     connect(ui->Button5, &QPushButton::clicked, this, [&form] { form.Button5Click(); });
     connect(ui->Button6, &QPushButton::clicked, this, [&form] { form.Button6Click(); });
 
+    // Files from a file manager: dragged onto the list, or copied in it and
+    // pasted with Ctrl+V wherever the keyboard is in the window. The drop
+    // target belongs to the list's viewport, the shortcut to the window.
+    new FileDropTarget(
+        *ui->ListView->viewport(), [&form] { return form.acceptsDroppedFiles(); },
+        [&form](std::vector<std::string> paths) { form.addDroppedFiles(std::move(paths)); });
+    connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this, &Form1Window::pasteFiles);
+
     centreOnScreen();
     form.FormCreate();
 }
@@ -71,6 +84,15 @@ void Form1Window::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     platform::Application.Terminate();
+}
+
+void Form1Window::pasteFiles()
+{
+    // The clipboard may belong to another program: not asked unless files
+    // would be taken.
+    if (!form_->acceptsDroppedFiles())
+        return;
+    form_->addDroppedFiles(localFilePaths(QGuiApplication::clipboard()->mimeData()));
 }
 
 void Form1Window::centreOnScreen()

@@ -31,6 +31,8 @@ protected:
 
 private:
     std::vector<std::string> chooseFiles() override;
+    // Ctrl+V: the files a file manager copied, as if dropped on the list.
+    void pasteFiles();
     void centreOnScreen();
 
     std::unique_ptr<Ui::TForm1> ui;

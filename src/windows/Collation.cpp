@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -46,6 +47,16 @@ int compareListText(const char* left, const char* right)
     const WideText wideLeft(left);
     const WideText wideRight(right);
     return lstrcmpW(wideLeft.get(), wideRight.get());
+}
+
+void sortListRows(std::vector<ListRowText>& rows)
+{
+    // One pair at a time through lstrcmpW, so a pass lands in exactly the
+    // order its comparisons give when each path is inserted on its own.
+    std::sort(rows.begin(), rows.end(), [](const ListRowText& left, const ListRowText& right) {
+        const int order = compareListText(left.text, right.text);
+        return order < 0 || (order == 0 && left.row < right.row);
+    });
 }
 
 }  // namespace platform::native

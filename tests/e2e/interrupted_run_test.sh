@@ -7,8 +7,8 @@
 #
 #   bash interrupted_run_test.sh <tolmerith executable>
 #
-# Needs Xvfb, xdotool, xdpyinfo (x11-utils) and Debian's python3 with
-# python3-xlib.
+# Needs Xvfb, xdotool, xdpyinfo (x11-utils), dbus-run-session (dbus-daemon)
+# and Debian's python3 with python3-xlib.
 set -uo pipefail
 
 if [ $# -ne 1 ]; then
@@ -123,8 +123,7 @@ start_window
 choose_all_and_run
 wait_run_reached "$listed/f00100"
 kill -KILL "$app_pid"
-wait "$app_pid" 2>/dev/null
-app_pid=
+reap_program
 record after
 
 remaining=$(find "$listed" -mindepth 1 | wc -l)

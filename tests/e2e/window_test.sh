@@ -7,7 +7,8 @@
 #
 #   bash window_test.sh <tolmerith executable> <folder for the pictures>
 #
-# Needs Xvfb, xdotool, xprop/xwininfo/xdpyinfo (x11-utils) and ImageMagick.
+# Needs Xvfb, xdotool, xprop/xwininfo/xdpyinfo (x11-utils), ImageMagick, xclip
+# and dbus-run-session (dbus-daemon).
 set -uo pipefail
 
 if [ $# -ne 2 ]; then
@@ -18,10 +19,15 @@ program=$(realpath -e -- "$1") || { echo "FAIL: no executable at $1" >&2; exit 1
 shots=$2
 mkdir -p -- "$shots" && shots=$(realpath -- "$shots") || { echo "FAIL: cannot create $2" >&2; exit 1; }
 
-for tool in xprop xwininfo import identify; do
+for tool in xprop xwininfo import identify xclip; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 failure_picture="$shots/failure.png"
+# The list shows each file's date in the user's format: one format, and one
+# date for every file below, so the pictures read the same on every machine
+# and at every run.
+export LC_ALL=en_US.UTF-8
+listed_date='2024-05-17 14:32'
 . "$(dirname "$0")/xsession.sh"
 
 title='Brisvane  v1.02'
@@ -69,7 +75,12 @@ bar_filled_at() { # picture x
 
 # Dark pixels where the result line's text runs past the short initial caption.
 text_in_result_line() { # picture
-  below "$(channel_min "$1" r "160x14+110+294")" 0.4
+  text_in_cell "$1" 160x14+110+294
+}
+
+# Dark pixels (text) in the region WxH+X+Y of a picture.
+text_in_cell() { # picture region
+  below "$(channel_min "$1" r "$2")" 0.4
 }
 
 # Sets w, h, x and y to the client area of window $1.
@@ -89,6 +100,24 @@ shows_picture() { # window picture, bitmap, WxH+X+Y
   differing=$(convert "$1" -crop "$3" +repage "$assets/$2" -crop "$size+0+0" +repage \
     -metric AE -compare -format '%[distortion]' info: 2>/dev/null)
   [ "$differing" = 0 ] || fail "$(basename "$1") does not show $2 at $3 (${differing:-no measure} pixels differ)"
+}
+
+# Puts the files given on the X clipboard as a file manager's copy does: a
+# URL list. xclip serves it from the background until the X server ends.
+copy_files() {
+  local path list=
+  for path; do
+    list+="file://$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$path")"$'\r\n'
+  done
+  printf '%s' "$list" | xclip -selection clipboard -t text/uri-list -i >/dev/null 2>"$work/xclip.log" ||
+    fail "xclip could not take the clipboard: $(cat "$work/xclip.log")"
+  # xclip takes the clipboard from a background process of its own, a moment
+  # after it returns.
+  local deadline=$((SECONDS + 5))
+  until xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx 'text/uri-list'; do
+    [ $SECONDS -lt $deadline ] || fail "the clipboard holds no URL list 5 s after xclip took it"
+    sleep 0.1
+  done
 }
 
 hint() { # window, property line prefix
@@ -145,6 +174,7 @@ printf '%s\n' "$kept" >"$files/c.txt"
 chmod 0444 "$files/c.txt"
 spared='taken off the list, must survive'
 printf '%s\n' "$spared" >"$files/0.txt"
+touch -d "$listed_date" "$files"/*.txt || fail "cannot date the files in $files"
 
 focus "$main"
 keys alt+n
@@ -163,10 +193,16 @@ pass "Next with an empty list shows a box captioned Tolmerith, closed by Return"
 focus "$main"
 open_chooser_at "$files"
 # Quoted names choose several files of that folder at once.
-xdotool type --delay 15 -- '"0.txt" "a.txt" "b.txt" "c.txt"' || fail "xdotool could not type into the chooser"
+xdotool type --delay 15 -- '"0.txt" "a.txt" "c.txt"' || fail "xdotool could not type into the chooser"
 keys Return
-wait_window_gone '^Open$' 10 || fail "the chooser did not close after choosing four files"
-pass "the real chooser took four files by typed names"
+wait_window_gone '^Open$' 10 || fail "the chooser did not close after choosing three files"
+pass "the real chooser took three files by typed names"
+
+# The fourth file comes as a file manager copies it: its URL on the X
+# clipboard, pasted with Ctrl+V. The run below proves it was listed.
+copy_files "$files/b.txt"
+focus "$main"
+keys ctrl+v
 
 # A click on the top row selects it; Alt+R takes it off the list.
 focus "$main"
@@ -258,9 +294,43 @@ wait_exit 5 || fail "Alt+E at scale 2 did not end the program within 5 s"
 [ "$exit_status" -eq 0 ] || fail "after Exit at scale 2 the program exited with status $exit_status, expected 0"
 pass "at scale 2 the window doubles to ${w}x${h}, its picture enlarged, and Exit ends it with status 0"
 
+# --- Fourth start: what a link's row says -----------------------------------
+
+# A link to the read-only file, chosen with a plain file in the real chooser.
+# Rows, by name: 0.txt, then link.txt.
+ln -s c.txt "$files/link.txt" && touch -h -d "$listed_date" "$files/link.txt" || fail "cannot create a link in $files"
+start_program
+wait_window "$title_pattern" 15
+main=$window
+[ -n "$main" ] || fail "the fourth start showed no window titled \"$title\" within 15 s"
+focus "$main"
+keys alt+n
+settle
+open_chooser_at "$files"
+xdotool type --delay 15 -- '"link.txt" "0.txt"' || fail "xdotool could not type into the chooser"
+keys Return
+wait_window_gone '^Open$' 10 || fail "the chooser did not close after choosing a link and a file"
+focus "$main"
+settle
+shot add-files-link.png
+# A plain file's row has a size and a long type name; the link's has no size
+# and a short type ("Link"): read through, it would show the file's.
+file_row=91
+link_row=106
+text_in_cell "$shots/add-files-link.png" 96x9+130+$file_row || fail "the plain file's row shows no size"
+text_in_cell "$shots/add-files-link.png" 40x9+290+$file_row || fail "the plain file's row shows no type name"
+! text_in_cell "$shots/add-files-link.png" 96x9+130+$link_row || fail "the link's row shows a size"
+text_in_cell "$shots/add-files-link.png" 20x9+240+$link_row || fail "the link's row shows no type"
+! text_in_cell "$shots/add-files-link.png" 40x9+290+$link_row || fail "the link's row shows a long type name, not \"Link\""
+[ "$(cat "$files/c.txt")" = "$kept" ] || fail "the file the link points to changed"
+keys alt+e
+wait_exit 5 || fail "Alt+E on the add-files page did not end the program within 5 s"
+[ "$exit_status" -eq 0 ] || fail "after Exit on the add-files page the program exited with status $exit_status, expected 0"
+pass "a link chosen in the chooser shows no size and a short type, a plain file its size and type name"
+
 # The chooser's own memory of its last folder is the toolkit's, not the program's.
 written=$(cd "$HOME" && find . -mindepth 1 ! -type d ! -path ./.config/QtProject.conf | sort)
 [ -z "$written" ] || fail "the program wrote files of its own under the home folder: $written"
 pass "nothing written under the home folder but the chooser's own settings"
 
-echo "PASS: pictures in $shots (welcome.png add-files.png process.png finish.png welcome@2x.png)"
+echo "PASS: pictures in $shots (welcome.png add-files.png process.png finish.png welcome@2x.png add-files-link.png)"

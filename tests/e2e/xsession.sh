@@ -5,7 +5,7 @@
 # `failure_picture` (where fail leaves a picture of the screen). It calls
 # end_session from its own exit trap.
 
-for tool in Xvfb xdotool xdpyinfo timeout; do
+for tool in Xvfb xdotool xdpyinfo timeout dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
@@ -14,12 +14,16 @@ screen_height=768
 
 work=$(mktemp -d)
 xvfb_pid=
+# The program's own process (its windows carry this id), and the process this
+# shell started for it, which is the one to wait for; they differ when the
+# program runs inside a session bus launcher.
 app_pid=
+launcher_pid=
 
 end_session() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
     kill "$app_pid" 2>/dev/null
-    wait "$app_pid" 2>/dev/null
+    reap_program 2>/dev/null
   fi
   if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
     kill "$xvfb_pid" 2>/dev/null
@@ -97,23 +101,46 @@ start_program() {
   # Started from a folder of its own, so the chooser does not open where the
   # files are: the test has to walk there like a user.
   mkdir -p "$work/cwd"
-  (cd "$work/cwd" && exec "$program") </dev/null >>"$work/app.log" 2>&1 &
-  app_pid=$!
+  # A desktop session gives its programs a session bus. Without one, the D-Bus
+  # library launches a bus of its own through dbus-launch (where dbus-x11 is
+  # installed) and records it under the home folder, which is not the
+  # program's doing; so each start gets a bus of the test's own, ended with it.
+  rm -f -- "$work/app.pid"
+  (cd "$work/cwd" && exec dbus-run-session -- sh -c 'echo $$ >"$0" && exec "$@"' "$work/app.pid" "$program") \
+    </dev/null >>"$work/app.log" 2>&1 &
+  launcher_pid=$!
+  app_pid=
+  local deadline=$((SECONDS + 10))
+  until [ -s "$work/app.pid" ] && app_pid=$(cat "$work/app.pid") && [ -n "$app_pid" ]; do
+    if ! kill -0 "$launcher_pid" 2>/dev/null; then
+      reap_program
+      fail "the program did not start in a session bus of its own (status $exit_status)"
+    fi
+    [ $SECONDS -lt $deadline ] || fail "the program did not start within 10 s in its session bus"
+    sleep 0.05
+  done
+}
+
+# Waits for the process started for the program to end and sets exit_status
+# to the program's (the launcher ends with its program's status).
+reap_program() {
+  wait "${launcher_pid:-$app_pid}"
+  exit_status=$?
+  app_pid=
+  launcher_pid=
 }
 
 # Sets window to the id of the program's visible window whose title matches
 # $1, waiting up to $2 seconds for it; fails at once if the program ended.
 wait_window() {
-  local deadline=$((SECONDS + $2)) status
+  local deadline=$((SECONDS + $2))
   window=
   while :; do
     window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n 1)
     [ -z "$window" ] || return 0
     if ! kill -0 "$app_pid" 2>/dev/null; then
-      wait "$app_pid"
-      status=$?
-      app_pid=
-      fail "the program ended (status $status) while a window titled /$1/ was awaited"
+      reap_program
+      fail "the program ended (status $exit_status) while a window titled /$1/ was awaited"
     fi
     [ $SECONDS -lt $deadline ] || return 1
     sleep 0.1
@@ -136,9 +163,7 @@ wait_exit() {
     [ $SECONDS -lt $deadline ] || return 1
     sleep 0.1
   done
-  wait "$app_pid"
-  exit_status=$?
-  app_pid=
+  reap_program
 }
 
 focus() {

@@ -1,14 +1,26 @@
 #include "FileListModel.h"
 #include "support/CollationLocale.h"
 #include "support/Expectations.h"
+#include "support/Paths.h"
+#include "support/TempTree.h"
 
 #include <QAbstractItemModelTester>
+#include <QDateTime>
+#include <QFile>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
+#include <functional>
+#include <iostream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -35,6 +47,33 @@ std::vector<std::string> texts(const Listed& listed)
     return result;
 }
 
+// What the first row shows in `column`.
+QString shown(const Listed& listed, int column)
+{
+    return listed.model.data(listed.model.index(0, column)).toString();
+}
+
+// Sets the last modification of the entry itself (a link, not its target).
+void setModified(const QByteArray& path, const QDateTime& when)
+{
+    const timespec at{static_cast<time_t>(when.toSecsSinceEpoch()), 0};
+    const timespec times[2] = {at, at};
+    if (::utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        throw std::runtime_error("cannot set the modification time of " + path.toStdString());
+}
+
+// The locale the details are shown in, put back afterwards.
+class ShownLocale {
+public:
+    explicit ShownLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~ShownLocale() { QLocale::setDefault(saved_); }
+    ShownLocale(const ShownLocale&) = delete;
+    ShownLocale& operator=(const ShownLocale&) = delete;
+
+private:
+    QLocale saved_;
+};
+
 int rowOf(const Listed& listed, const std::string& text)
 {
     const std::vector<std::string> all = texts(listed);
@@ -43,27 +82,61 @@ int rowOf(const Listed& listed, const std::string& text)
 
 }  // namespace
 
-// The order is the C library's collation of the user's locale.
+// The order is the collation of the user's locale.
 TEST(FileListOrder, FollowsTheCollationLocale)
 {
     struct Case {
         const char* locale;
+        const char* what;
         std::vector<std::string> added;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
         // Plain byte order: every capital before every small letter.
-        {"C",
+        {"C", "case",
          {"/d/b", "/d/B", "/d/a", "/d/A", "/d/10", "/d/9"},
          {"/d/10", "/d/9", "/d/A", "/d/B", "/d/a", "/d/b"}},
+        {"C", "bytes past ASCII, not UTF-8 or not",
+         {"/d/\xff", "/d/\xc3\xa9", "/d/a", "/d/\xc3", "/d/\xef\xbf\xbd", "/d/\xfe"},
+         {"/d/a", "/d/\xc3", "/d/\xc3\xa9", "/d/\xef\xbf\xbd", "/d/\xfe", "/d/\xff"}},
         // A language order: letters by the alphabet first, case only breaks
         // ties, and the two cases stay distinct entries.
-        {"en_US.UTF-8",
+        {"en_US.UTF-8", "case",
          {"/d/b", "/d/B", "/d/a", "/d/A", "/d/10", "/d/9"},
          {"/d/10", "/d/9", "/d/a", "/d/A", "/d/b", "/d/B"}},
+        // An accent weighs less than any letter, more than no accent, and
+        // precomposed or combining, é is one letter.
+        {"en_US.UTF-8", "accents",
+         {"/d/rf", "/d/R\xc3\xa9sum\xc3\xa9", "/d/resumes", "/d/r\xc3\xa9sum\xc3\xa9", "/d/resume",
+          "/d/\xc3\xa9t\xc3\xa9", "/d/e\xcc\x81te\xcc\x81", "/d/\xc3\xa9tf"},
+         {"/d/e\xcc\x81te\xcc\x81", "/d/\xc3\xa9t\xc3\xa9", "/d/\xc3\xa9tf", "/d/resume",
+          "/d/r\xc3\xa9sum\xc3\xa9", "/d/R\xc3\xa9sum\xc3\xa9", "/d/resumes", "/d/rf"}},
+        // Digits one by one, not as numbers; all of them before letters.
+        {"en_US.UTF-8", "digits",
+         {"/d/b1", "/d/a", "/d/a10", "/d/a9", "/d/a1", "/d/9", "/d/a1b"},
+         {"/d/9", "/d/a", "/d/a1", "/d/a10", "/d/a1b", "/d/a9", "/d/b1"}},
+        // Spaces and punctuation are characters that come before digits and
+        // letters, space first.
+        {"en_US.UTF-8", "punctuation",
+         {"/d/ab", "/d/a.b", "/d/a-b", "/d/a_b", "/d/a b", "/d/aa", "/d/a1", "/d/.a"},
+         {"/d/.a", "/d/a b", "/d/a_b", "/d/a-b", "/d/a.b", "/d/a1", "/d/aa", "/d/ab"}},
+        // Paths from one folder and from several: '/' is a character like
+        // the others, after space and hyphen, before letters.
+        {"en_US.UTF-8", "folders",
+         {"/x/b", "/a/z", "/a/b/c", "/a b/c", "/a/B", "/a-b", "/ab/a", "/a/b"},
+         {"/a b/c", "/a-b", "/a/b", "/a/B", "/a/b/c", "/a/z", "/ab/a", "/x/b"}},
+        // Every ill-formed sequence reads as U+FFFD, which the language puts
+        // after every letter; the bytes then order such texts among themselves.
+        {"en_US.UTF-8", "bytes that are not UTF-8",
+         {"/d/\xff", "/d/\xc3\xa9", "/d/a", "/d/\xc3", "/d/\xef\xbf\xbd", "/d/\xfe", "/d/1", "/d/\xff"},
+         {"/d/1", "/d/a", "/d/\xc3\xa9", "/d/\xc3", "/d/\xef\xbf\xbd", "/d/\xfe", "/d/\xff", "/d/\xff"}},
+        // Back to C after a language: the switch is noticed.
+        {"C", "after a language",
+         {"/d/b", "/d/B", "/d/a"},
+         {"/d/B", "/d/a", "/d/b"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.locale);
+        SCOPED_TRACE(std::string(c.locale) + ", " + c.what);
         const CollationLocale locale(c.locale);
         if (!locale.active()) {
             ADD_FAILURE() << "The " << c.locale << " locale is not installed; scripts/test generates it "
@@ -72,7 +145,16 @@ TEST(FileListOrder, FollowsTheCollationLocale)
         }
         Listed listed;
         listed.add(c.added);
-        EXPECT_EQ(texts(listed), c.expected);
+        // The view shows the order; the texts themselves tell apart the
+        // bytes that its decoding of names that are not UTF-8 would blur.
+        std::vector<std::string> shownExpected;
+        for (const std::string& text : c.expected)
+            shownExpected.push_back(QFile::decodeName(QByteArray::fromStdString(text)).toStdString());
+        EXPECT_EQ(texts(listed), shownExpected);
+        std::vector<std::string> inOrder;
+        for (int row = 0; row < listed.list.count(); ++row)
+            inOrder.push_back(listed.list.text(row));
+        EXPECT_EQ(inOrder, c.expected);
     }
 }
 
@@ -101,7 +183,7 @@ TEST(FileListModelTest, NoChangeSendsNoSignal)
     EXPECT_EQ(reset.count(), 1);
 }
 
-TEST(FileListModelTest, OnlyTheNameColumnIsFilled)
+TEST(FileListModelTest, ColumnsAreNameSizeTypeDate)
 {
     Listed listed;
     listed.add({"/home/u/Документы/отчёт.txt"});
@@ -114,10 +196,93 @@ TEST(FileListModelTest, OnlyTheNameColumnIsFilled)
 
     EXPECT_EQ(model.data(model.index(0, FileListModel::NameColumn)).toString(),
               QString::fromUtf8("/home/u/Документы/отчёт.txt"));
-    for (int column : {FileListModel::SizeColumn, FileListModel::TypeColumn, FileListModel::DateColumn}) {
-        SCOPED_TRACE(column);
-        EXPECT_TRUE(model.data(model.index(0, column)).toString().isEmpty());
+    // Sizes line up on their units, as in a file manager.
+    EXPECT_EQ(model.data(model.index(0, FileListModel::SizeColumn), Qt::TextAlignmentRole).toInt(),
+              (Qt::AlignRight | Qt::AlignVCenter).toInt());
+}
+
+// The details a user sees before erasing: what each kind of entry shows, read
+// without following links. Every entry's date is set to one known moment.
+TEST(FileListModelTest, DetailsSayWhatEachEntryIs)
+{
+    const ShownLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    const TempTree tree;
+    const QDateTime modified(QDate(2021, 3, 4), QTime(5, 6));
+    const QString shortDate = QLocale().toString(modified, QLocale::ShortFormat);
+
+    struct Case {
+        const char* what;
+        std::function<std::optional<QByteArray>()> make;
+        const char* size;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"an empty file", [&] { return tree.write("empty.txt", {}); }, "0 bytes", "plain text document"},
+        {"a file of 1536 bytes", [&] { return tree.write("notes.txt", QByteArray(1536, 'x')); }, "1.5 kB",
+         "plain text document"},
+        {"a file of a million bytes", [&] { return tree.write("big.pdf", QByteArray(1'000'000, 'x')); }, "1.0 MB",
+         "PDF document"},
+        // The type comes from the name alone, not from the content.
+        {"a PDF name over text", [&] { return tree.write("letter.pdf", "plain words"); }, "11 bytes",
+         "PDF document"},
+        {"a link to a file", [&] { return tree.symlink("link.txt", tree.write("target.txt", "x")); }, "", "Link"},
+        {"a link to nothing", [&] { return tree.symlink("dangling.txt", tree.path("nothing")); }, "", "Link"},
+        {"a folder", [&] { return tree.folder("folder.txt"); }, "", "Folder"},
+        {"a pipe", [&] { return tree.fifo("pipe.txt"); }, "", "Pipe"},
+        {"a socket", [&] { return tree.socket("socket.txt"); }, "", "Socket"},
+        {"a device", [&] { return tree.device("device.txt"); }, "", "Device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QByteArray> path = c.make();
+        if (!path) {
+            // Only device nodes can be refused, and only where the system
+            // lets no one make them.
+            std::cout << "skipped " << c.what << ": the system makes no device nodes here\n";
+            continue;
+        }
+        setModified(*path, modified);
+        Listed listed;
+        listed.add({stdPath(*path)});
+        EXPECT_EQ(shown(listed, FileListModel::NameColumn), QFile::decodeName(*path));
+        EXPECT_EQ(shown(listed, FileListModel::SizeColumn), QString::fromUtf8(c.size));
+        EXPECT_EQ(shown(listed, FileListModel::TypeColumn), QString::fromUtf8(c.type));
+        EXPECT_EQ(shown(listed, FileListModel::DateColumn), shortDate);
     }
+}
+
+// Details are read when a row is drawn, not kept from when it was added: a
+// file that appears, grows or vanishes shows what is there at each drawing.
+TEST(FileListModelTest, DetailsFollowTheFileAsItChanges)
+{
+    const ShownLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    const TempTree tree;
+    Listed listed;
+    listed.add({stdPath(tree.path("later.txt"))});
+    const auto details = [&] {
+        return std::vector<QString>{shown(listed, FileListModel::SizeColumn),
+                                    shown(listed, FileListModel::TypeColumn),
+                                    shown(listed, FileListModel::DateColumn)};
+    };
+    const std::vector<QString> blank(3);
+    EXPECT_EQ(details(), blank) << "nothing at the name yet";
+
+    const QByteArray path = tree.write("later.txt", {});
+    EXPECT_EQ(shown(listed, FileListModel::SizeColumn), QStringLiteral("0 bytes"));
+    EXPECT_EQ(shown(listed, FileListModel::TypeColumn), QStringLiteral("plain text document"));
+
+    tree.write("later.txt", QByteArray(2500, 'x'));
+    setModified(path, QDateTime(QDate(2030, 12, 31), QTime(23, 59)));
+    EXPECT_EQ(shown(listed, FileListModel::SizeColumn), QStringLiteral("2.5 kB"));
+    EXPECT_EQ(shown(listed, FileListModel::DateColumn),
+              QLocale().toString(QDateTime(QDate(2030, 12, 31), QTime(23, 59)), QLocale::ShortFormat));
+
+    ASSERT_EQ(::unlink(path.constData()), 0);
+    EXPECT_EQ(details(), blank) << "the file vanished";
+    EXPECT_EQ(shown(listed, FileListModel::NameColumn), QFile::decodeName(path)) << "the entry stays listed";
+
+    tree.symlink("later.txt", tree.path("elsewhere"));
+    EXPECT_EQ(shown(listed, FileListModel::TypeColumn), QStringLiteral("Link")) << "a link took its name";
 }
 
 // The view's selection and current row live in persistent indexes; they have

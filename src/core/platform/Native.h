@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What each operating system's folder supplies to the toolkit-free program:
 // the event loop, the message box, the file calls and the list's comparison.
@@ -37,6 +38,16 @@ bool isChoosableFile(const std::string& path);
 
 // The list's order: locale-aware and case-sensitive, <0, 0 or >0 like strcmp.
 int compareListText(const char* left, const char* right);
+
+// A text of the list and the row it stands on.
+struct ListRowText {
+    const char* text;
+    int row;
+};
+// Puts `rows` in compareListText's order, equal texts by row. A whole pass
+// is handed over at once so that each system can sort it the way its
+// comparison is cheapest for many texts, not one pair at a time.
+void sortListRows(std::vector<ListRowText>& rows);
 
 // Throws the last failed system call's error as a std::system_error.
 [[noreturn]] void raiseLastSystemError(const char* call);

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder, the way scripts/package does,
+# into a scratch folder, and checks it without installing it: its name and
+# control fields, libraries found from the executable, exactly the files
+# `cmake --install` puts in place (plus Debian's copyright and changelog), all
+# owned by root with the usual modes, and no error from lintian.
+#
+#   bash package_test.sh <build folder>
+#
+# Needs cpack, dpkg-deb, dpkg-shlibdeps (dpkg-dev) and lintian.
+set -uo pipefail
+
+if [ $# -ne 1 ]; then
+  echo "usage: $0 <build folder>" >&2
+  exit 2
+fi
+build=$(realpath -e -- "$1") || { echo "FAIL: no build folder at $1" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf -- "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+pass() {
+  echo "ok: $*"
+}
+
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
+arch=$(dpkg --print-architecture)
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb="$work/out/tolmerith_${version}_${arch}.deb"
+[ -f "$deb" ] || fail "cpack wrote no $(basename "$deb"): $(ls "$work/out")"
+pass "cpack wrote $(basename "$deb")"
+
+# --- Control fields ----------------------------------------------------------
+
+field() {
+  dpkg-deb --field "$deb" "$1"
+}
+[ "$(field Package)" = tolmerith ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), expected $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture), expected $arch"
+[ "$(field Section)" = utils ] || fail "Section: $(field Section), expected utils"
+[ "$(field Priority)" = optional ] || fail "Priority: $(field Priority), expected optional"
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is not a name and an address: $(field Maintainer)"
+description=$(field Description)
+[ -n "$(head -n 1 <<<"$description")" ] || fail "the description has no summary line"
+[ "$(wc -l <<<"$description")" -ge 2 ] || fail "the description has no long description under its summary"
+pass "control fields: $(field Package) $(field Version) $(field Architecture), section utils, maintainer $(field Maintainer)"
+
+# The libraries the executable links, found by dpkg-shlibdeps, and the
+# toolkit's window system plugins, which no library list shows.
+depends=$(field Depends)
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+  [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
+    fail "Depends lacks $package: $depends"
+done
+pass "Depends: $depends"
+
+# --- Contents ----------------------------------------------------------------
+
+# Every entry as "type mode owner path", paths as installed.
+dpkg-deb --contents "$deb" | awk '{ sub(/^\./, "", $6); print substr($1, 1, 1), $1, $2, $6 }' >"$work/contents"
+
+awk '$3 != "root/root" { print; bad = 1 } END { exit bad }' "$work/contents" >&2 ||
+  fail "entries not owned by root"
+awk '($1 == "d" && $2 != "drwxr-xr-x") || ($1 == "-" && $2 != "-rw-r--r--" && $4 != "/usr/bin/tolmerith") {
+       print; bad = 1 } END { exit bad }' "$work/contents" >&2 || fail "entries with unusual modes"
+grep -qx -- '- -rwxr-xr-x root/root /usr/bin/tolmerith' "$work/contents" || fail "no executable /usr/bin/tolmerith"
+
+# Exactly what `cmake --install` puts under /usr, and Debian's documents.
+cmake --install "$build" --prefix "$work/prefix/usr" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+(cd "$work/prefix" && find . -mindepth 1 ! -type d | sed 's/^\.//' | sort) >"$work/installed"
+awk '$1 != "d" { print $4 }' "$work/contents" | sort >"$work/packaged"
+diff -u "$work/installed" "$work/packaged" >&2 || fail "the package's files differ from those of cmake --install"
+for path in /usr/share/applications/tolmerith.desktop /usr/share/icons/hicolor/48x48/apps/tolmerith.png \
+  /usr/share/icons/hicolor/256x256/apps/tolmerith.png /usr/share/doc/tolmerith/copyright \
+  /usr/share/doc/tolmerith/changelog.gz; do
+  grep -qx -- "$path" "$work/packaged" || fail "the package lacks $path"
+done
+pass "contents: the $(wc -l <"$work/packaged") files of cmake --install, root's, with the usual modes"
+
+# --- lintian -----------------------------------------------------------------
+
+# Errors fail; warnings are shown.
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1
+status=$?
+grep -v 'running with root privileges' "$work/lintian.log"
+[ "$status" -eq 0 ] || fail "lintian found errors (status $status)"
+pass "lintian: no errors"
+
+echo "PASS"
