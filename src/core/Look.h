@@ -4,7 +4,7 @@
 
 // What the window looks like beyond its description: the same on every system.
 
-// The list view's columns; only the name is ever filled in.
+// The list view's columns.
 inline constexpr std::array<const char*, 4> listColumnTitles{"Name", "Size", "Type", "Date"};
 
 // Tahoma, 11 pixels high at 96 dots per inch, regular, for the window and

@@ -138,17 +138,29 @@ pass "killed after $((file_count - remaining)) of $file_count files: $remaining 
 # --- Exit, and the close box, in the middle of a run ------------------------
 
 # The close box is the window manager's; without one, close_box.py sends the
-# message a window manager sends when it is clicked.
+# message a window manager sends when it is clicked. Python starts before the
+# run and sends it on a line from the test, since its start-up alone can
+# outlast the run on a busy machine.
 for way in exit close-box; do
   make_tree "$way"
   record before
   start_window
+  if [ "$way" = close-box ]; then
+    rm -f -- "$work/tell"
+    mkfifo "$work/tell" || fail "cannot create a pipe in $work"
+    /usr/bin/python3 "$(dirname "$0")/close_box.py" --when-told "$main" <"$work/tell" &
+    closer=$!
+    exec {tell}>"$work/tell"
+  fi
   choose_all_and_run
   wait_run_reached "$first"
   if [ "$way" = exit ]; then
     keys alt+e
   else
-    /usr/bin/python3 "$(dirname "$0")/close_box.py" "$main" || fail "could not send the close box's message"
+    # Gone already, it failed: a line to it would end this script instead.
+    kill -0 "$closer" 2>/dev/null && echo send >&"$tell"
+    exec {tell}>&-
+    wait "$closer" || fail "could not send the close box's message"
   fi
   left_at_end=$(find "$listed" -mindepth 1 | wc -l)
   wait_exit 60 || fail "the program did not end within 60 s of $way"
