@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QByteArray>
+#include <QFile>
 #include <QList>
+#include <QTableView>
 
 #include <string>
 #include <vector>
@@ -11,6 +14,17 @@
 inline std::string stdPath(const QByteArray& path)
 {
     return path.toStdString();
+}
+
+// The entries as the list view shows them, top to bottom, back in the file
+// system's bytes.
+inline QList<QByteArray> listedPaths(const QTableView& view)
+{
+    QList<QByteArray> texts;
+    const QAbstractItemModel* model = view.model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.append(QFile::encodeName(model->index(row, 0).data().toString()));
+    return texts;
 }
 
 inline std::vector<std::string> stdPaths(const QList<QByteArray>& paths)

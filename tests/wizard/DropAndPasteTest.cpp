@@ -95,14 +95,7 @@ protected:
         ASSERT_TRUE(user.messages.messages.empty());
     }
 
-    QList<QByteArray> listed() const
-    {
-        QList<QByteArray> texts;
-        const QAbstractItemModel* model = view->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            texts.append(QFile::encodeName(model->index(row, 0).data().toString()));
-        return texts;
-    }
+    QList<QByteArray> listed() const { return listedPaths(*view); }
 
     struct Drag {
         bool enterTaken;

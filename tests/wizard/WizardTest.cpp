@@ -74,14 +74,7 @@ protected:
     std::string resultText() const { return label->text().toStdString(); }
 
     // The entries as the list view shows them, top to bottom.
-    QList<QByteArray> listed() const
-    {
-        QList<QByteArray> texts;
-        const QAbstractItemModel* model = view->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            texts.append(QFile::encodeName(model->index(row, 0).data().toString()));
-        return texts;
-    }
+    QList<QByteArray> listed() const { return listedPaths(*view); }
 
     // A user can only click what is on screen, so a hidden button is a test
     // fault here rather than a silent no-op.

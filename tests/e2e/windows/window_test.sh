@@ -44,6 +44,15 @@ if [ -z "${3:-}" ]; then
   [ -n "$txt_type" ] || fail "the prefix has no description of text files"
 fi
 
+# Waits up to $2 seconds for the program's box, checks that it says $1, and
+# answers it with Return as a user would; $3 tells which box in a failure.
+answer_box() {
+  wait_title Tolmerith "$2" || fail "no box $3: $(dialogs_summary)"
+  [ "$(field message)" = "$1" ] || fail "the box $3 says $(field message)"
+  keys Return
+  wait_title_gone Tolmerith 5 || fail "the box $3 did not close on Return"
+}
+
 start_wine_program
 wait_title "$title" 60 || fail "no window titled \"$title\""
 pass "window up $(($(now_ms) - started_ms)) ms after start"
@@ -73,10 +82,7 @@ pass "welcome page, focus on Next"
 # Next with an empty list: the box, captioned with the program's title.
 keys alt+n
 keys alt+n
-wait_title Tolmerith 10 || fail "no box for Next on the empty list: $(dialogs_summary)"
-[ "$(field message)" = 'Please add files to erase.' ] || fail "the box says $(field message)"
-keys Return
-wait_title_gone Tolmerith 5 || fail "the box did not close on Return"
+answer_box 'Please add files to erase.' 10 "for Next on the empty list"
 pass "empty-list box read and closed with Return"
 
 # Four files through the system's chooser, one of them read-only.
@@ -105,10 +111,7 @@ pass "the chooser's four files listed in order, each with its size, \"$txt_type\
 
 # Next runs the erase; the read-only file stops it with the failure box.
 keys alt+n
-wait_title Tolmerith 30 || fail "no erase failure box for the read-only file: $(dialogs_summary)"
-[ "$(field message)" = "$eraseFailure" ] || fail "the box says $(field message)"
-keys Return
-wait_title_gone Tolmerith 5 || fail "the erase failure box did not close on Return"
+answer_box "$eraseFailure" 30 "of erase failure for the read-only file"
 pass "one erase failure box, for the read-only file"
 
 result='Process Complete. 3 files wiped. Click Next to continue.'
