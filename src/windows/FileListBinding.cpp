@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -42,9 +43,13 @@ LRESULT FileListBinding::answer(NMHDR& header) const
     case LVN_ODFINDITEMW:
         return find(*reinterpret_cast<const NMLVFINDITEMW*>(&header));
     case NM_CUSTOMDRAW:
-        // A drawing begins: whatever was read for an earlier one may be stale.
-        if (reinterpret_cast<const NMCUSTOMDRAW*>(&header)->dwDrawStage == CDDS_PREPAINT)
+        if (reinterpret_cast<const NMCUSTOMDRAW*>(&header)->dwDrawStage == CDDS_PREPAINT) {
+            // A drawing begins: whatever was read for an earlier one may be stale.
             read_.reset();
+            drawing_ = true;
+            return CDRF_NOTIFYPOSTPAINT;
+        }
+        drawing_ = false;
         return CDRF_DODEFAULT;
     default:
         return 0;
@@ -68,8 +73,14 @@ void FileListBinding::giveText(NMLVDISPINFOW& request) const
 std::wstring FileListBinding::cellText(int row, int column) const
 {
     switch (column) {
-    case nameColumn:
-        return widen(entries_.text(row));
+    case nameColumn: {
+        // The view would cut a long path at its end, or at its first 259
+        // characters, leaving only folders in sight; drawn, it is cut in the
+        // middle so that the file's name shows. Whoever reads the list, a
+        // screen reader or the label tip, gets the path whole.
+        std::wstring path = widen(entries_.text(row));
+        return drawing_ ? view_.fitPath(row, column, std::move(path)) : path;
+    }
     case sizeColumn:
         return details(row, column).size;
     case typeColumn:

@@ -52,6 +52,8 @@ private:
         unsigned cellsGiven;
     };
     mutable std::optional<ReadRow> read_;
+    // While the view draws, names are cut to fit their cells.
+    mutable bool drawing_ = false;
     // The marks as they stood before the rows moved.
     std::vector<int> selectedBeforeMove_;
     int currentBeforeMove_ = -1;

@@ -157,7 +157,7 @@ HWND Form1Window::createComponent(const Component& row, HWND parent, int id)
         return Win32Label::create(row, parent, id);
     case ComponentKind::Picture: {
         const HWND picture = OwnerDrawn::create(row, parent, id);
-        drawn_.emplace(picture, std::make_unique<Win32Picture>(row.resource));
+        drawn_.emplace(picture, std::make_unique<Win32Picture>(picture, row));
         return picture;
     }
     case ComponentKind::Panel: {

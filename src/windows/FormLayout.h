@@ -29,6 +29,7 @@ struct Component {
     Placement place;   // the window's is its client area
     std::string_view caption;         // UTF-8
     std::string_view accessibleName;  // UTF-8
+    std::string_view accessibleDescription;  // UTF-8; what a reader says of a picture
     int resource;  // the picture's bitmap, the window's icon; 0 for none
     int tabOrder;  // place in the keyboard's order; -1 for none
 };

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 // The system's list view in report view, with no rows of its own: it asks for
@@ -38,6 +39,10 @@ public:
     // The columns share the width left beside the scroll bar, if one shows.
     void fitColumns();
     void redraw();
+
+    // `path` as it fits the cell of `row` in `column`: cut in the middle with
+    // an ellipsis, keeping the file's name, when the whole would not fit.
+    std::wstring fitPath(int row, int column, std::wstring path) const;
 
 private:
     void setState(int row, UINT state, UINT mask);

@@ -6,9 +6,10 @@
 
 using platform::native::raiseLastSystemError;
 
-Win32Picture::Win32Picture(int resource)
-    : bitmap_(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), IMAGE_BITMAP,
-                                              0, 0, LR_CREATEDIBSECTION)))
+Win32Picture::Win32Picture(HWND picture, const Component& row)
+    : accessible_(picture, row),
+      bitmap_(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(row.resource),
+                                              IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)))
 {
     if (bitmap_ == nullptr)
         raiseLastSystemError("LoadImageW");

@@ -1,7 +1,8 @@
 // The add-files page of the real window: what its list shows of each entry,
 // read as any reader of the list view reads it, and files dropped on the list
 // or pasted with Ctrl+V, through the very messages Explorer and the keyboard
-// send. What was taken is read back from the form's own list.
+// send. What was taken is read back from the form's own list, and what a
+// Name cell draws from the texts the view draws.
 #include "DetailsPrinter.h"
 #include "FileDetails.h"
 #include "Form1Window.h"
@@ -17,6 +18,7 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <stdexcept>
@@ -204,6 +206,122 @@ TEST(AddFilesPageTest, ARowFollowsItsFileAsItChangesAndGoes)
     ASSERT_TRUE(DeleteFileW(widen(path).c_str())) << GetLastError();
     EXPECT_EQ(window.detailsShown(0), FileDetails{});
     EXPECT_EQ(window.cell(0, 0), widen(path));
+}
+
+// ---------------------------------------------------------------------------
+// Long paths in the Name column.
+
+// The texts the view draws as it paints itself, in the order it draws them.
+// Drawn into a metafile, which keeps each text as a record; without its
+// double buffer the view draws straight into it rather than into a bitmap.
+std::vector<std::wstring> textsDrawn(HWND list)
+{
+    const LRESULT extended = SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_DOUBLEBUFFER, 0);
+    const HDC metafile = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+    if (metafile == nullptr)
+        fail("CreateEnhMetaFileW");
+    // A metafile has no clip box of its own, which the view would take for
+    // nothing to draw.
+    RECT client{};
+    if (!GetClientRect(list, &client))
+        fail("GetClientRect");
+    IntersectClipRect(metafile, client.left, client.top, client.right, client.bottom);
+    SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(metafile), PRF_CLIENT);
+    const HENHMETAFILE drawing = CloseEnhMetaFile(metafile);
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_DOUBLEBUFFER, extended);
+    if (drawing == nullptr)
+        fail("CloseEnhMetaFile");
+    std::vector<std::wstring> texts;
+    const auto collect = [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM found) -> int {
+        if (record->iType != EMR_EXTTEXTOUTW)
+            return TRUE;
+        const auto* const text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
+        if (text->emrtext.nChars > 0)
+            reinterpret_cast<std::vector<std::wstring>*>(found)->emplace_back(
+                reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + text->emrtext.offString),
+                text->emrtext.nChars);
+        return TRUE;
+    };
+    const BOOL walked = EnumEnhMetaFile(nullptr, drawing, collect, &texts, nullptr);
+    DeleteEnhMetaFile(drawing);
+    if (!walked)
+        fail("EnumEnhMetaFile");
+    return texts;
+}
+
+// The width of `text` in the list's font.
+int widthInList(HWND list, const std::wstring& text)
+{
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    const BOOL measured = GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    if (!measured)
+        fail("GetTextExtentPoint32W");
+    return size.cx;
+}
+
+struct NamedPath {
+    const char* name;
+    // Under the scratch folder.
+    std::string folders;
+    std::string file;
+};
+
+const NamedPath namedPaths[] = {
+    {"in a deep folder", "first folder\\second folder\\third folder\\fourth folder", "erase-me.txt"},
+    // The view itself keeps no more than the first 259 characters of a text.
+    {"longer than the view keeps of a text",
+     std::string(120, 'a') + "\\" + std::string(120, 'b') + "\\" + std::string(120, 'c'), "last.doc"},
+    {"a name with dots and spaces", "some folder\\another one", "v1.2 final.pdf"},
+};
+
+TEST(AddFilesPageTest, TheNameCellShowsTheFileNameOfALongPath)
+{
+    for (const NamedPath& row : namedPaths) {
+        SCOPED_TRACE(row.name);
+        const ScratchFolder folder;
+        // The list takes a name whether or not a file stands at it.
+        const std::wstring path = widen(folder.path(row.folders + "\\" + row.file));
+        Window window;
+        ChooserScript chooser;
+        chooser.queue({narrow(path)});
+        window.form().btnNextClick();
+        window.form().Button4Click();
+
+        const std::vector<std::wstring> drawn = textsDrawn(window.list);
+        ASSERT_FALSE(drawn.empty());
+        const std::wstring& name = drawn.front();
+        SCOPED_TRACE(narrow(name));
+        // The path's start and its end with the file's name, the middle cut.
+        const std::size_t cut = name.find(L"...");
+        ASSERT_NE(cut, std::wstring::npos);
+        const std::wstring start = name.substr(0, cut);
+        const std::wstring end = name.substr(cut + 3);
+        EXPECT_TRUE(path.starts_with(start));
+        EXPECT_TRUE(path.ends_with(end));
+        EXPECT_TRUE(end.ends_with(L"\\" + widen(row.file)));
+        EXPECT_LE(widthInList(window.list, name), SendMessageW(window.list, LVM_GETCOLUMNWIDTH, 0, 0));
+        // A reader of the list still gets the path whole.
+        EXPECT_EQ(window.cell(0, 0), path);
+    }
+}
+
+TEST(AddFilesPageTest, APathThatFitsItsCellIsDrawnWhole)
+{
+    const std::string path = "C:\\a.txt";
+    Window window;
+    ChooserScript chooser;
+    chooser.queue({path});
+    window.form().btnNextClick();
+    window.form().Button4Click();
+
+    const std::vector<std::wstring> drawn = textsDrawn(window.list);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), widen(path));
 }
 
 // ---------------------------------------------------------------------------

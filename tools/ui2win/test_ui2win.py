@@ -28,7 +28,7 @@ def generate(ui_path):
 ROW = re.compile(
     r'\{"(?P<name>\w+)", ComponentKind::(?P<kind>\w+), PanelFrame::(?P<frame>\w+), (?P<parent>-?\d+), '
     r"\{(?P<x>\d+), (?P<y>\d+), (?P<width>\d+), (?P<height>\d+)\}, \"(?P<caption>[^\"]*)\", "
-    r'"(?P<accessible>[^"]*)", (?P<resource>\d+), (?P<tab>-?\d+)\},'
+    r'"(?P<accessible>[^"]*)", "(?P<description>[^"]*)", (?P<resource>\d+), (?P<tab>-?\d+)\},'
 )
 
 
@@ -104,6 +104,12 @@ class Unit1Table(unittest.TestCase):
         self.assertEqual(self.by_name["Button5"]["caption"], "&Remove files")
         self.assertEqual(self.by_name["ListView"]["accessible"], "Files to erase")
         self.assertEqual(self.by_name["ProgressBar1"]["accessible"], "Erase progress")
+        # A picture's description is what a reader says of what it shows.
+        self.assertEqual(self.by_name["Image2"]["accessible"], "Tolmerith banner")
+        self.assertEqual(unescape(self.by_name["Image2"]["description"]).decode("utf-8"),
+                         "The maker's banner: an emblem of a page coming out as strips, beside the name Tolmerith "
+                         "and the slogan Files gone for good.")
+        self.assertEqual(self.by_name["Button5"]["description"], "")
 
     def test_pictures_share_a_resource_per_file_and_the_rc_lists_each_once(self):
         self.assertEqual(self.by_name["Image1"]["resource"], self.by_name["Image2"]["resource"])

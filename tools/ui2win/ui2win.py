@@ -51,6 +51,7 @@ class Component:
         self.frame = "None"
         self.caption = ""
         self.accessible_name = ""
+        self.accessible_description = ""
         self.resource = 0
         self.tab_order = -1
         self.children = []
@@ -149,6 +150,7 @@ class Reader:
             component = Component(name, self.kind_of(widget, qt_class), parent, rect)
         component.caption = text_of(widget, "text") or ""
         component.accessible_name = text_of(widget, "accessibleName") or ""
+        component.accessible_description = text_of(widget, "accessibleDescription") or ""
         if component.kind == "Panel":
             shape = enum_of(widget, "frameShape")
             shadow = enum_of(widget, "frameShadow") if shape != "QFrame::NoFrame" else None
@@ -240,7 +242,8 @@ def header_text(rows, ui_name):
         lines.append(
             f"    {{{cpp_string(component.name)}, ComponentKind::{component.kind}, PanelFrame::{component.frame}, "
             f"{parent}, {{{x}, {y}, {width}, {height}}}, {cpp_string(component.caption)}, "
-            f"{cpp_string(component.accessible_name)}, {component.resource}, {component.tab_order}}},"
+            f"{cpp_string(component.accessible_name)}, {cpp_string(component.accessible_description)}, "
+            f"{component.resource}, {component.tab_order}}},"
         )
     lines += ["}};", ""]
     return "\n".join(lines)
