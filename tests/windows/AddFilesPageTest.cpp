@@ -211,6 +211,18 @@ TEST(AddFilesPageTest, ARowFollowsItsFileAsItChangesAndGoes)
 // ---------------------------------------------------------------------------
 // Long paths in the Name column.
 
+int CALLBACK collectText(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM texts)
+{
+    if (record->iType != EMR_EXTTEXTOUTW)
+        return TRUE;
+    const auto* const text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
+    if (text->emrtext.nChars > 0)
+        reinterpret_cast<std::vector<std::wstring>*>(texts)->emplace_back(
+            reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + text->emrtext.offString),
+            text->emrtext.nChars);
+    return TRUE;
+}
+
 // The texts the view draws as it paints itself, in the order it draws them.
 // Drawn into a metafile, which keeps each text as a record; without its
 // double buffer the view draws straight into it rather than into a bitmap.
@@ -233,17 +245,7 @@ std::vector<std::wstring> textsDrawn(HWND list)
     if (drawing == nullptr)
         fail("CloseEnhMetaFile");
     std::vector<std::wstring> texts;
-    const auto collect = [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM found) -> int {
-        if (record->iType != EMR_EXTTEXTOUTW)
-            return TRUE;
-        const auto* const text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-        if (text->emrtext.nChars > 0)
-            reinterpret_cast<std::vector<std::wstring>*>(found)->emplace_back(
-                reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + text->emrtext.offString),
-                text->emrtext.nChars);
-        return TRUE;
-    };
-    const BOOL walked = EnumEnhMetaFile(nullptr, drawing, collect, &texts, nullptr);
+    const BOOL walked = EnumEnhMetaFile(nullptr, drawing, collectText, &texts, nullptr);
     DeleteEnhMetaFile(drawing);
     if (!walked)
         fail("EnumEnhMetaFile");

@@ -35,17 +35,17 @@ std::string text(HRESULT result, BSTR text)
     return read;
 }
 
+BOOL CALLBACK addControl(HWND child, LPARAM controls)
+{
+    reinterpret_cast<std::vector<HWND>*>(controls)->push_back(child);
+    return TRUE;
+}
+
 // Every control a reader announces as a picture.
 std::vector<Heard> picturesHeard(HWND window)
 {
     std::vector<HWND> controls;
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM found) {
-            reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&controls));
+    EnumChildWindows(window, addControl, reinterpret_cast<LPARAM>(&controls));
     std::vector<Heard> heard;
     for (const HWND control : controls) {
         IAccessible* object = nullptr;
