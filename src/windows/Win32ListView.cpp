@@ -115,15 +115,16 @@ std::wstring Win32ListView::fitPath(int row, int column, std::wstring path) cons
     RECT cell{};
     cell.top = column;
     cell.left = LVIR_LABEL;
-    if (!SendMessageW(list_, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell)))
+    if (path.empty() ||
+        !SendMessageW(list_, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell)))
         return path;
     const MemoryDc measure(nullptr);
     const Selection font(measure.handle(), reinterpret_cast<HGDIOBJ>(SendMessageW(list_, WM_GETFONT, 0, 0)));
     TEXTMETRICW metrics{};
     if (!GetTextMetricsW(measure.handle(), &metrics))
         platform::native::raiseLastSystemError("GetTextMetricsW");
-    // The view keeps the text clear of the cell's edges by a few pixels of
-    // its own; a character's width either side stays inside them.
+    // The view keeps its text a few pixels clear of the cell's edges; an
+    // average character's width on each side leaves it that room.
     RECT text{0, 0, cell.right - cell.left - 2 * metrics.tmAveCharWidth, cell.bottom - cell.top};
     // Drawn where nothing shows, for the system to write back what it drew:
     // the path with its middle cut. The ellipsis can lengthen the text by up
