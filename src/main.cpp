@@ -1,11 +1,22 @@
+#include "CommandLine.h"
+#include "Unit1.h"
 #include "platform/Application.h"
+#include "platform/Native.h"
+
+#include <iostream>
 
 using platform::Application;
 
-int main(int, char* argv[])
+int main(int argc, char* argv[])
 {
+    // Read before the toolkit starts: --help needs no display, and a refused
+    // option leaves nothing shown.
+    const StartRequest start = readCommandLine(platform::native::commandLineArguments(argc, argv));
+    if (start.kind != StartRequest::OpenWindow)
+        return answerWithoutWindow(start, std::cout, std::cerr);
     Application.Initialize(argv[0]);
     Application.setTitle("Tolmerith");
     Application.CreateForm();
+    Application.MainForm().openWithFiles(start.files);
     return Application.Run();
 }

@@ -128,6 +128,19 @@ void TForm1::addDroppedFiles(std::vector<std::string> paths)
     entries_.add(std::move(paths));
 }
 
+void TForm1::openWithFiles(std::vector<std::string> paths)
+{
+    if (paths.empty())
+        return;
+    setPageIndex(AddFilesPage);
+    setCaptions();
+    // The chooser gives full paths; a name typed relative to a terminal's
+    // folder would otherwise be erased relative to wherever the program is.
+    for (std::string& path : paths)
+        path = platform::native::completePath(path);
+    addDroppedFiles(std::move(paths));
+}
+
 void TForm1::Button5Click()
 {
     std::vector<int> selected = c_.ListView.selectedRows();

@@ -44,6 +44,11 @@ public:
     bool acceptsDroppedFiles() const;
     void addDroppedFiles(std::vector<std::string> paths);
 
+    // Files handed over as the program starts: the window opens on the
+    // add-files page with them listed as one pass of the chooser. With none,
+    // it stays on the welcome page.
+    void openWithFiles(std::vector<std::string> paths);
+
     void setCaptions();
     // One erase run over the entries listed when it starts.
     void wipeFiles();

@@ -40,6 +40,11 @@ void createMainForm()
     mainWindow = std::make_unique<Form1Window>();
 }
 
+TForm1& mainFormHandlers()
+{
+    return mainWindow->form();
+}
+
 int run()
 {
     mainWindow->show();

@@ -52,6 +52,11 @@ void createMainForm()
     Form1 = mainForm.get();
 }
 
+TForm1& mainFormHandlers()
+{
+    return mainForm->form();
+}
+
 int run()
 {
     Form1->show();

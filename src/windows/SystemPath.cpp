@@ -37,6 +37,14 @@ bool isWellFormedName(std::string_view path)
     return !path.empty() && path.find('\0') == std::string_view::npos;
 }
 
+std::string completePath(const std::string& path)
+{
+    // A name that names nothing stays as it is, for the list to leave out.
+    if (!isWellFormedName(path))
+        return path;
+    return narrow(fullPath(widen(path)));
+}
+
 std::wstring volumePath(const std::string& path, const char* call)
 {
     if (!isWellFormedName(path))

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -158,4 +159,37 @@ TEST(WizardFlow, DroppedFilesJoinTheListOnTheAddFilesPageOnly)
     EXPECT_FALSE(window.form.acceptsDroppedFiles());
     window.form.addDroppedFiles({folder.write("c", "3")});
     EXPECT_EQ(window.entries().size(), 3u);
+}
+
+// Files handed over at start open the window on the add-files page, listed as
+// one chooser pass; a start without any stays on the welcome page.
+TEST(WizardFlow, FilesGivenAtStartOpenTheAddFilesPage)
+{
+    ScratchFolder folder;
+    const std::string a = folder.write("a", "1");
+    const std::string b = folder.write("b", "2");
+    FakeWindow window;
+
+    window.form.openWithFiles({});
+    EXPECT_EQ(shownBy(window), (Shown{0, false, "&Next"}));
+
+    window.form.openWithFiles({b, folder.folder("sub"), a, folder.path("missing"), a});
+    EXPECT_EQ(shownBy(window), (Shown{1, true, "&Next"}));
+    EXPECT_EQ(window.entries(), (std::vector<std::string>{a, a, b}));
+}
+
+// A name given relative to the folder the program starts in is listed in full,
+// as the chooser would list it.
+TEST(WizardFlow, RelativeNamesGivenAtStartAreListedInFull)
+{
+    ScratchFolder folder;
+    const std::string a = folder.write("a", "1");
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(a).parent_path());
+    FakeWindow window;
+
+    window.form.openWithFiles({"a", "missing"});
+    EXPECT_EQ(window.entries(), (std::vector<std::string>{a}));
+    // A folder in use as the current one cannot be removed on every system.
+    std::filesystem::current_path(started);
 }

@@ -97,6 +97,7 @@ start_session() {
 
 # --- The program -------------------------------------------------------------
 
+# Starts $program with the arguments given.
 start_program() {
   # Started from a folder of its own, so the chooser does not open where the
   # files are: the test has to walk there like a user.
@@ -106,7 +107,7 @@ start_program() {
   # installed) and records it under the home folder, which is not the
   # program's doing; so each start gets a bus of the test's own, ended with it.
   rm -f -- "$work/app.pid"
-  (cd "$work/cwd" && exec dbus-run-session -- sh -c 'echo $$ >"$0" && exec "$@"' "$work/app.pid" "$program") \
+  (cd "$work/cwd" && exec dbus-run-session -- sh -c 'echo $$ >"$0" && exec "$@"' "$work/app.pid" "$program" "$@") \
     </dev/null >>"$work/app.log" 2>&1 &
   launcher_pid=$!
   app_pid=

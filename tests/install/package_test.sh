@@ -85,10 +85,22 @@ awk '$1 != "d" { print $4 }' "$work/contents" | sort >"$work/packaged"
 diff -u "$work/installed" "$work/packaged" >&2 || fail "the package's files differ from those of cmake --install"
 for path in /usr/share/applications/tolmerith.desktop /usr/share/icons/hicolor/48x48/apps/tolmerith.png \
   /usr/share/icons/hicolor/256x256/apps/tolmerith.png /usr/share/doc/tolmerith/copyright \
-  /usr/share/doc/tolmerith/changelog.gz; do
+  /usr/share/doc/tolmerith/changelog.gz /usr/share/kio/servicemenus/tolmerith-erase.desktop \
+  /usr/share/nemo/actions/tolmerith-erase.nemo_action; do
   grep -qx -- "$path" "$work/packaged" || fail "the package lacks $path"
 done
 pass "contents: the $(wc -l <"$work/packaged") files of cmake --install, root's, with the usual modes"
+
+# The licence in Debian's machine-readable form: every file under GPL-3+,
+# whose text the system holds.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tolmerith/copyright >"$work/copyright" ||
+  fail "could not read the package's copyright file"
+head -n 1 "$work/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format: $(head -n 1 "$work/copyright")"
+awk '/^Files: \*$/ { files = 1 } files && /^License:/ { print; exit }' "$work/copyright" | grep -qx 'License: GPL-3+' ||
+  fail "the copyright file does not put every file under GPL-3+"
+grep -q '/usr/share/common-licenses/GPL-3' "$work/copyright" || fail "the copyright file does not point to the licence's text"
+pass "copyright: machine-readable, GPL-3+"
 
 # --- lintian -----------------------------------------------------------------
 

@@ -28,6 +28,11 @@ void TApplication::CreateForm()
     native::createMainForm();
 }
 
+TForm1& TApplication::MainForm()
+{
+    return native::mainFormHandlers();
+}
+
 int TApplication::Run()
 {
     return native::run();

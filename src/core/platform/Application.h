@@ -2,6 +2,8 @@
 
 #include <string>
 
+class TForm1;
+
 namespace platform {
 
 // The program's application object: starts the toolkit, owns the main window,
@@ -9,7 +11,7 @@ namespace platform {
 class TApplication {
 public:
     // Starts the toolkit. Only the program's own path is passed on: the
-    // program reads no command line.
+    // program reads its command line itself, before the toolkit starts.
     void Initialize(char* programPath);
 
     // The program's name towards the system and the caption of its messages.
@@ -18,6 +20,7 @@ public:
 
     // Creates the main window, Form1.
     void CreateForm();
+    TForm1& MainForm();
 
     // Shows the main window and dispatches events until Terminate; then
     // releases the window. Returns the process exit status.

@@ -4,15 +4,27 @@
 #include <string>
 #include <vector>
 
+class TForm1;
+
 // What each operating system's folder supplies to the toolkit-free program:
 // the event loop, the message box, the file calls and the list's comparison.
 // Texts and paths are UTF-8 (on Linux, the file system's own bytes); only the
 // implementations convert to what their system speaks.
 namespace platform::native {
 
+// The arguments the program was started with, its own name left out, each
+// as UTF-8 (on Linux, the bytes given). `count` and `arguments` are main's;
+// a system whose main receives them in a narrower form reads its own.
+std::vector<std::string> commandLineArguments(int count, char* arguments[]);
+// `path` completed from the current folder when it is relative, so that it
+// names the same file wherever the program looks from; otherwise as given.
+std::string completePath(const std::string& path);
+
 // Application object
 void initialize(char* programPath);
 void createMainForm();
+// The main window's form, once createMainForm has made it.
+TForm1& mainFormHandlers();
 // Shows the main window, dispatches events until the quit request, then
 // releases the window. Returns the process exit status.
 int run();

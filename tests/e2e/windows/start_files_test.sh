@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The real Windows program under wine64 started with files on its command
+# line, as Explorer's "Send to" and a command prompt start it: the window must
+# open on the add-files page listing exactly those files, read back through
+# the Win32 API. Names with spaces, an apostrophe, a comma and characters
+# outside every ANSI code page must arrive whole; a folder and a name of
+# nothing are left out, as the chooser would never give them; a name relative
+# to the current folder is listed in full. Then an unknown option: status 2,
+# no window.
+#   start_files_test.sh PROGRAM.exe
+set -uo pipefail
+program=$(realpath -e -- "$1") || exit 2
+. "$(dirname "$0")/wine_session.sh"
+# Wine reads the command line it is given in the locale's character set.
+export LC_ALL=en_US.UTF-8
+
+title='Brisvane  v1.02'
+trap 'end_wine_session' EXIT
+trap 'exit 130' INT TERM
+
+start_wine_session
+
+files="$work/files"
+mkdir -p "$files/sub" "$work/cwd"
+names=('plain.txt' 'with space.txt' "it's, comma.txt" 'naïve Ünï 日本語 ελληνικά.txt')
+for name in "${names[@]}" 'not given.txt'; do echo "content of $name" >"$files/$name"; done
+echo 'relative' >"$work/cwd/relative.txt"
+folder=$(windows_path "$files")
+arguments=()
+for name in "${names[@]}"; do arguments+=("$folder\\$name"); done
+start_wine_program "${arguments[@]}" "$folder\\sub" "$folder\\missing.txt" relative.txt
+wait_title "$title" 60 || fail "no window titled \"$title\""
+read_window "$title"
+
+# The add-files page: Back is shown there and not on the welcome page.
+back=$(field control | awk -F'\t' '$2 == "Button" && $NF == "&Back" { print $1; exit }')
+[ "$(field control "$back" | cut -f3)" = 1 ] || fail "the window did not open on the add-files page (Back hidden)"
+listview=$(field listview | cut -f1)
+expected=$(printf '%s\n' "${arguments[@]}" "$(windows_path "$work/cwd")\\relative.txt" | LC_ALL=C sort)
+listed=$(unescape "$(field item "$listview" | cut -f4)" | LC_ALL=C sort)
+[ "$listed" = "$expected" ] || fail "the list reads:
+$listed
+instead of:
+$expected"
+pass "opened on the add-files page listing exactly the $(wc -l <<<"$expected") files given"
+
+keys_to_exit() {
+  focus_program '^Brisvane  v1\.02$'
+  keys alt+e
+  wait_exit 20 || fail "Exit did not end the program"
+}
+keys_to_exit
+for name in "${names[@]}" 'not given.txt'; do
+  [ -f "$files/$name" ] || fail "$name was touched without Next"
+done
+pass "Exit leaves every file as it was"
+
+# An unknown option: one line on the error stream, status 2, no window.
+"$wine" "$program" --bogus "${arguments[0]}" </dev/null >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" -eq 2 ] || fail "--bogus ended with status $status, not 2: $(cat "$work/err")"
+grep -q "unknown option '--bogus'" "$work/err" || fail "--bogus wrote: $(cat "$work/err")"
+[ -z "$(rb window "$title")" ] || fail "--bogus showed a window"
+pass "an unknown option is refused with status 2 and no window"
+echo PASS
