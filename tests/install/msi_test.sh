@@ -6,7 +6,7 @@
 # files lists both; the menu's command, started once per file in quick
 # succession as Explorer starts it, gathers every file in one window, while a
 # window on another page is left alone; msiexec removes it all, leaving the
-# prefix's files and registry as they were before.
+# prefix's files as they were and no trace of the product in the registry.
 #   msi_test.sh INSTALLER.msi PROGRAM.exe SHELL_START.exe
 set -uo pipefail
 msi=$(realpath -e -- "$1") || exit 2
@@ -44,6 +44,12 @@ start_wine_session
 drive_c="$WINEPREFIX/drive_c"
 # Wine names the Windows user after the Unix one.
 profile="$drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows"
+# The Windows path of a file of the prefix's drive C:. The shell opens a
+# shortcut there, where through Z: it never returns.
+drive_c_path() {
+  local inside=${1#"$drive_c"}
+  printf 'C:%s\n' "${inside//\//\\}"
+}
 wine_in() { # Windows program with arguments, run to its end
   timeout 120 "$wine" "$@" </dev/null 2>>"$work/wine.log"
 }
@@ -95,7 +101,7 @@ shell_start() {
 }
 close_all() {
   shell_start close "$title" || fail "could not close the windows: $(cat "$work/shell_start.err")"
-  wait_title_gone "$title" 30 || fail "a window is still open after being closed"
+  [ "$(window_count)" = 0 ] || fail "a window is still open after its program ended"
 }
 
 # --- Install -----------------------------------------------------------------
@@ -152,7 +158,7 @@ expected_list() { # names, listed as the window sorts them
   for name; do printf '%s\\%s\n' "$folder" "$name"; done | LC_ALL=C sort
 }
 
-shell_start sendto "$(windows_path "$send_to")" "$folder\\${names[0]}" "$folder\\${names[1]}" ||
+shell_start sendto "$(drive_c_path "$send_to")" "$folder\\${names[0]}" "$folder\\${names[1]}" ||
   fail "Send to could not start the program: $(cat "$work/shell_start.err")"
 wait_title "$title" 60 || fail "no window after Send to"
 wait_listed 2
@@ -167,7 +173,7 @@ paths=()
 for name in "${names[@]}"; do paths+=("$folder\\$name"); done
 shell_start verb Tolmerith "${paths[@]}" ||
   fail "the menu's command could not be started: $(cat "$work/shell_start.err")"
-running=$(cat "$work/shell_start.out")
+running=$(tr -d '\r' <"$work/shell_start.out")
 [ "$running" = 1 ] || fail "$running of the ${#names[@]} starts still run; one window should hold every file"
 wait_title "$title" 60 || fail "no window after the menu's command"
 wait_listed "${#names[@]}"
@@ -178,13 +184,13 @@ close_all
 
 # A window that is not on the add-files page keeps to itself: the next start
 # opens its own.
-shell_start sendto "$(windows_path "$start_link")" ||
+shell_start sendto "$(drive_c_path "$start_link")" ||
   fail "the Start menu shortcut could not start the program: $(cat "$work/shell_start.err")"
 wait_title "$title" 60 || fail "no window from the Start menu shortcut"
 list_shown && fail "the program started from the Start menu is not on the welcome page"
 shell_start verb Tolmerith "${paths[0]}" ||
   fail "the menu's command could not be started: $(cat "$work/shell_start.err")"
-running=$(cat "$work/shell_start.out")
+running=$(tr -d '\r' <"$work/shell_start.out")
 [ "$running" = 1 ] || fail "the start with a file ended while the only window was on the welcome page"
 deadline=$((SECONDS + 60))
 until [ "$(window_count)" = 2 ]; do

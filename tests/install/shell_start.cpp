@@ -13,7 +13,8 @@
 //                                    as its quoted arguments, as Send to does
 //                                    (with none, as the Start menu opens it)
 //   shell_start close TITLE          asks every top-level window titled TITLE
-//                                    to close, as its close box does
+//                                    to close, as its close box does, and
+//                                    waits for their programs to end
 //
 // Arguments are taken whole from the wide command line. Exit status: 0 done,
 // 1 a system call failed (its error printed), 2 usage.
@@ -108,10 +109,27 @@ int sendTo(const wchar_t* link, int count, wchar_t** files)
 
 int closeWindows(const wchar_t* title)
 {
+    std::vector<HANDLE> owners;
     HWND window = nullptr;
-    while ((window = FindWindowExW(nullptr, window, nullptr, title)) != nullptr)
+    while ((window = FindWindowExW(nullptr, window, nullptr, title)) != nullptr) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        const HANDLE owner = OpenProcess(SYNCHRONIZE, FALSE, process);
+        if (owner == nullptr)
+            return failed("OpenProcess");
+        owners.push_back(owner);
         if (!PostMessageW(window, WM_CLOSE, 0, 0))
             return failed("PostMessageW");
+    }
+    // Until they have ended, their program files are in use. The time limit
+    // only guards against a hang.
+    for (HANDLE owner : owners) {
+        if (WaitForSingleObject(owner, 120000) != WAIT_OBJECT_0) {
+            std::fputs("shell_start: a program did not end after its window was closed\n", stderr);
+            return 1;
+        }
+        CloseHandle(owner);
+    }
     return 0;
 }
 
