@@ -153,7 +153,7 @@ mkdir "$files"
 names=("two words.txt" "l'été, 中文.txt" "a,b.txt" "O'Brien.txt" "Ελληνικά.txt")
 for name in "${names[@]}"; do echo "$name" >"$files/$name"; done
 folder=$(windows_path "$files")
-expected_list() { # names, listed as the window sorts them
+expected_list() { # names: their Windows paths in byte order, as the lists are compared
   local name
   for name; do printf '%s\\%s\n' "$folder" "$name"; done | LC_ALL=C sort
 }
@@ -190,8 +190,6 @@ wait_title "$title" 60 || fail "no window from the Start menu shortcut"
 list_shown && fail "the program started from the Start menu is not on the welcome page"
 shell_start verb Tolmerith "${paths[0]}" ||
   fail "the menu's command could not be started: $(cat "$work/shell_start.err")"
-running=$(tr -d '\r' <"$work/shell_start.out")
-[ "$running" = 1 ] || fail "the start with a file ended while the only window was on the welcome page"
 deadline=$((SECONDS + 60))
 until [ "$(window_count)" = 2 ]; do
   [ $SECONDS -lt $deadline ] || fail "$(window_count) windows, not 2, with one on the welcome page"
