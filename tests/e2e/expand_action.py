@@ -54,8 +54,18 @@ def split_exec(command):
         fail(f"Exec {command!r} does not parse: {error.message}")
 
 
-def with_files(arguments, paths):
+ENTRY = "Desktop Entry"
+
+
+def entry_of_type(path, entry_type):
+    keys = key_file(path)
+    expect(keys, ENTRY, "Type", entry_type)
+    return keys
+
+
+def exec_with_files(keys, group, paths):
     # %F stands for every selected file, each an argument of its own.
+    arguments = split_exec(value(keys, group, "Exec"))
     if arguments.count("%F") != 1:
         fail(f"Exec {arguments!r} does not take the files as one %F")
     at = arguments.index("%F")
@@ -63,27 +73,22 @@ def with_files(arguments, paths):
 
 
 def desktop_entry(path, paths):
-    keys = key_file(path)
-    group = "Desktop Entry"
-    expect(keys, group, "Type", "Application")
+    keys = entry_of_type(path, "Application")
     # Claiming a type would make the eraser a candidate default application
     # for it wherever the user set none.
-    if "MimeType" in keys.get_keys(group)[0]:
-        fail("the entry claims file types: " + value(keys, group, "MimeType"))
-    return with_files(split_exec(value(keys, group, "Exec")), paths)
+    if "MimeType" in keys.get_keys(ENTRY)[0]:
+        fail("the entry claims file types: " + value(keys, ENTRY, "MimeType"))
+    return exec_with_files(keys, ENTRY, paths)
 
 
 def service_menu(path, paths):
-    keys = key_file(path)
-    group = "Desktop Entry"
-    expect(keys, group, "Type", "Service")
-    expect(keys, group, "MimeType", "all/allfiles;")
-    actions = [name for name in value(keys, group, "Actions").split(";") if name]
-    if actions != ["erase"]:
-        fail(f"Actions is {actions!r}, not the one action erase")
+    keys = entry_of_type(path, "Service")
+    expect(keys, ENTRY, "MimeType", "all/allfiles;")
+    if keys.get_string_list(ENTRY, "Actions") != ["erase"]:
+        fail(f"Actions is {value(keys, ENTRY, 'Actions')!r}, not the one action erase")
     action = "Desktop Action erase"
     expect(keys, action, "Name", "Erase with Tolmerith")
-    return with_files(split_exec(value(keys, action, "Exec")), paths)
+    return exec_with_files(keys, action, paths)
 
 
 def nemo_action(path, paths):
