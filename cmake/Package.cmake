@@ -5,8 +5,8 @@
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tolmerith)
-set(CPACK_PACKAGE_VENDOR "Tolmerith developers")
-set(CPACK_PACKAGE_CONTACT "Tolmerith developers <dev@tolmerith.invalid>")
+set(CPACK_PACKAGE_VENDOR "${TOLMERITH_PUBLISHER}")
+set(CPACK_PACKAGE_CONTACT "${TOLMERITH_PUBLISHER} <dev@tolmerith.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "erase the files you choose, content and all")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -14,6 +14,10 @@ int main(int argc, char* argv[])
     const StartRequest start = readCommandLine(platform::native::commandLineArguments(argc, argv));
     if (start.kind != StartRequest::OpenWindow)
         return answerWithoutWindow(start, std::cout, std::cerr);
+    // Files that a window already open on its add-files page takes need no
+    // window of their own.
+    if (!start.files.empty() && platform::native::offerFilesToOpenWindow(start.files))
+        return 0;
     Application.Initialize(argv[0]);
     Application.setTitle("Tolmerith");
     Application.CreateForm();

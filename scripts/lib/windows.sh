@@ -15,6 +15,9 @@ WINDOWS_PACKAGES=(
   googletest
   # tools/ui2win reads the window's description at build time.
   python3
+  # The installers are written by wixl; the installer's test reads them back
+  # with msiinfo.
+  wixl msitools
   # tests/windows/wine_run.sh runs /usr/lib/wine/wine64 itself; "wine" would
   # only add the launcher that looks for wine32.
   wine64
@@ -25,7 +28,9 @@ WINDOWS_PACKAGES=(
 
 # build_windows ARCH [CMAKE ARGUMENTS...]: configures and builds
 # build-windows/ARCH (i686 or x86_64) from the repository's root, the current
-# folder, in Release unless the arguments say otherwise.
+# folder, in Release unless the arguments say otherwise. The program's
+# installer goes beside the two build folders:
+# build-windows/tolmerith-<version>-x86.msi or -x64.msi.
 build_windows() {
   local arch=${1:-}
   case "$arch" in
@@ -38,6 +43,6 @@ build_windows() {
   shift
   cmake -S . -B "build-windows/$arch" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64-$arch.cmake" \
-    -DCMAKE_BUILD_TYPE=Release "$@"
+    -DCMAKE_BUILD_TYPE=Release -DTOLMERITH_INSTALLER_DIR="$PWD/build-windows" "$@"
   cmake --build "build-windows/$arch"
 }

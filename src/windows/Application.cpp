@@ -1,4 +1,5 @@
 #include "DpiScaling.h"
+#include "FileHandover.h"
 #include "Form1Window.h"
 #include "KeptFailure.h"
 #include "SystemError.h"
@@ -60,6 +61,8 @@ TForm1& mainFormHandlers()
 int run()
 {
     Form1->show();
+    // The window is up: starts that wait with files of their own offer them.
+    endStartTurn();
     MSG message{};
     BOOL got = FALSE;
     while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0)

@@ -3,6 +3,7 @@
 #include "ContainerWindow.h"
 #include "DpiScaling.h"
 #include "DroppedFiles.h"
+#include "FileHandover.h"
 #include "KeptFailure.h"
 #include "OpenFileChooser.h"
 #include "Utf16.h"
@@ -83,7 +84,7 @@ HICON formIcon(int metricX, int metricY)
 
 Form1Window::Form1Window()
 {
-    static const ATOM formClass = registerWindowClass(L"TolmerithForm1", procedure, formIcon(SM_CXICON, SM_CYICON),
+    static const ATOM formClass = registerWindowClass(mainWindowClass, procedure, formIcon(SM_CXICON, SM_CYICON),
                                                       formIcon(SM_CXSMICON, SM_CYSMICON));
     const std::wstring caption = widen(form1Layout.front().caption);
     if (CreateWindowExW(formExStyle, className(formClass), caption.c_str(), formStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0,
@@ -258,6 +259,22 @@ bool Form1Window::translateShortcut(MSG& message)
            TranslateAcceleratorW(window_, shortcuts(), &message) != 0;
 }
 
+bool Form1Window::takeHandedOverFiles(const COPYDATASTRUCT& message)
+{
+    // Only another start of the program sends it, from another process:
+    // never a message posted or made up inside this one. What it carries is
+    // trusted no further than a drop: names to list, on the add-files page
+    // only, where nothing is erased before the user presses Next.
+    if (InSendMessageEx(nullptr) != ISMEX_SEND || !form_->acceptsDroppedFiles())
+        return false;
+    std::optional<std::vector<std::string>> paths = handedOverFiles(message);
+    if (!paths)
+        return false;
+    form_->addDroppedFiles(std::move(*paths));
+    SetForegroundWindow(window_);
+    return true;
+}
+
 void Form1Window::paste()
 {
     // The clipboard is not even opened where pasted files would not be taken.
@@ -324,6 +341,8 @@ LRESULT Form1Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED:
         dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_COPYDATA:
+        return takeHandedOverFiles(*reinterpret_cast<const COPYDATASTRUCT*>(lParam)) ? TRUE : FALSE;
     case WM_CLOSE:
         // The window stays until the main loop has ended: a run in progress
         // finishes first.

@@ -23,7 +23,8 @@
 // Form1 on Win32: the controls of the generated layout, placed and scaled for
 // the window's dpi, their events handed to TForm1's handlers, the system's
 // open-file dialog as the chooser, files dropped on the list or pasted with
-// Ctrl+V handed to the form, and the close box asking the application to end.
+// Ctrl+V handed to the form, and so are files another start hands over; the
+// close box asks the application to end.
 class Form1Window final : private platform::FileChooser {
 public:
     Form1Window();
@@ -57,6 +58,8 @@ private:
     void dpiChanged(UINT dpi, const RECT& suggested);
     void pageShown();
     void paste();
+    // Files another start of the program hands over; false when not taken.
+    bool takeHandedOverFiles(const COPYDATASTRUCT& message);
 
     std::vector<std::string> chooseFiles() override;
 

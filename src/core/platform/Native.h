@@ -31,6 +31,13 @@ int run();
 void requestQuit();
 void processMessages();
 
+// Offers the files this start was given to a window of the program already
+// open on its add-files page. True when one took them: this start then has
+// nothing more to do. It matters where the system starts the program once
+// per file (Windows Explorer's menu); where the files come in one start,
+// there is nothing to offer them to.
+bool offerFilesToOpenWindow(const std::vector<std::string>& paths);
+
 // A modal box: `text`, no icon, one OK button, captioned `title`.
 void showMessageBox(const std::string& title, const std::string& text);
 

@@ -1,0 +1,150 @@
+// Starts the installed program the ways Explorer does, for the installer's
+// test under Wine, where no Explorer window can be driven:
+//
+//   shell_start verb VERB FILE...    for each file, the command of VERB on
+//                                    files (HKCR\*\shell\VERB\command) with
+//                                    "%1" standing for the file, started one
+//                                    after the other without waiting, as
+//                                    Explorer starts it for each selected file;
+//                                    then waits until at most one of them is
+//                                    still running (two minutes at most) and
+//                                    prints how many are
+//   shell_start sendto LINK [FILE...] the shortcut LINK opened with the files
+//                                    as its quoted arguments, as Send to does
+//                                    (with none, as the Start menu opens it)
+//   shell_start close TITLE          asks every top-level window titled TITLE
+//                                    to close, as its close box does, and
+//                                    waits for their programs to end
+//
+// Arguments are taken whole from the wide command line. Exit status: 0 done,
+// 1 a system call failed (its error printed), 2 usage.
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+int failed(const char* call)
+{
+    std::fprintf(stderr, "shell_start: %s failed with error %lu\n", call, GetLastError());
+    return 1;
+}
+
+int usage()
+{
+    std::fputs("usage: shell_start verb VERB FILE... | sendto LINK FILE... | close TITLE\n", stderr);
+    return 2;
+}
+
+std::wstring quoted(const wchar_t* path)
+{
+    // Windows names cannot hold a double quote, so quoting is enough.
+    return L'"' + std::wstring(path) + L'"';
+}
+
+int startVerb(const wchar_t* verb, int count, wchar_t** files)
+{
+    const std::wstring key = std::wstring(L"*\\shell\\") + verb + L"\\command";
+    wchar_t command[4096];
+    DWORD size = sizeof command;
+    const LSTATUS read = RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, command, &size);
+    if (read != ERROR_SUCCESS) {
+        SetLastError(static_cast<DWORD>(read));
+        return failed("RegGetValueW");
+    }
+    const std::wstring pattern = command;
+    const std::size_t placeholder = pattern.find(L"%1");
+    if (placeholder == std::wstring::npos) {
+        std::fputs("shell_start: the verb's command has no %1\n", stderr);
+        return 1;
+    }
+    std::vector<HANDLE> running;
+    for (int file = 0; file < count; ++file) {
+        std::wstring line = pattern;
+        line.replace(placeholder, 2, files[file]);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+            return failed("CreateProcessW");
+        CloseHandle(process.hThread);
+        running.push_back(process.hProcess);
+    }
+    // A start that handed its file to another window ends; one that opened a
+    // window stays. The time limit only guards against a hang.
+    const ULONGLONG deadline = GetTickCount64() + 120000;
+    for (ULONGLONG now = GetTickCount64(); running.size() > 1 && now < deadline; now = GetTickCount64()) {
+        const DWORD ended = WaitForMultipleObjects(static_cast<DWORD>(running.size()), running.data(), FALSE,
+                                                   static_cast<DWORD>(deadline - now));
+        if (ended == WAIT_FAILED)
+            return failed("WaitForMultipleObjects");
+        if (ended >= WAIT_OBJECT_0 + running.size())
+            break;
+        CloseHandle(running[ended - WAIT_OBJECT_0]);
+        running.erase(running.begin() + (ended - WAIT_OBJECT_0));
+    }
+    std::printf("%zu\n", running.size());
+    for (HANDLE process : running)
+        CloseHandle(process);
+    return 0;
+}
+
+int sendTo(const wchar_t* link, int count, wchar_t** files)
+{
+    std::wstring parameters;
+    for (int file = 0; file < count; ++file)
+        parameters += (file ? L" " : L"") + quoted(files[file]);
+    SHELLEXECUTEINFOW execute{};
+    execute.cbSize = sizeof execute;
+    execute.fMask = SEE_MASK_NOASYNC;
+    execute.lpFile = link;
+    execute.lpParameters = parameters.c_str();
+    execute.nShow = SW_SHOWNORMAL;
+    return ShellExecuteExW(&execute) ? 0 : failed("ShellExecuteExW");
+}
+
+int closeWindows(const wchar_t* title)
+{
+    std::vector<HANDLE> owners;
+    HWND window = nullptr;
+    while ((window = FindWindowExW(nullptr, window, nullptr, title)) != nullptr) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        const HANDLE owner = OpenProcess(SYNCHRONIZE, FALSE, process);
+        if (owner == nullptr)
+            return failed("OpenProcess");
+        owners.push_back(owner);
+        if (!PostMessageW(window, WM_CLOSE, 0, 0))
+            return failed("PostMessageW");
+    }
+    // Until they have ended, their program files are in use. The time limit
+    // only guards against a hang.
+    for (HANDLE owner : owners) {
+        if (WaitForSingleObject(owner, 120000) != WAIT_OBJECT_0) {
+            std::fputs("shell_start: a program did not end after its window was closed\n", stderr);
+            return 1;
+        }
+        CloseHandle(owner);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc < 3)
+        return usage();
+    const std::wstring command = argv[1];
+    if (command == L"verb" && argc >= 4)
+        return startVerb(argv[2], argc - 3, argv + 3);
+    if (command == L"sendto")
+        return sendTo(argv[2], argc - 3, argv + 3);
+    if (command == L"close" && argc == 3)
+        return closeWindows(argv[2]);
+    return usage();
+}
