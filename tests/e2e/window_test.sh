@@ -102,24 +102,6 @@ shows_picture() { # window picture, bitmap, WxH+X+Y
   [ "$differing" = 0 ] || fail "$(basename "$1") does not show $2 at $3 (${differing:-no measure} pixels differ)"
 }
 
-# Puts the files given on the X clipboard as a file manager's copy does: a
-# URL list. xclip serves it from the background until the X server ends.
-copy_files() {
-  local path list=
-  for path; do
-    list+="file://$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$path")"$'\r\n'
-  done
-  printf '%s' "$list" | xclip -selection clipboard -t text/uri-list -i >/dev/null 2>"$work/xclip.log" ||
-    fail "xclip could not take the clipboard: $(cat "$work/xclip.log")"
-  # xclip takes the clipboard from a background process of its own, a moment
-  # after it returns.
-  local deadline=$((SECONDS + 5))
-  until xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx 'text/uri-list'; do
-    [ $SECONDS -lt $deadline ] || fail "the clipboard holds no URL list 5 s after xclip took it"
-    sleep 0.1
-  done
-}
-
 hint() { # window, property line prefix
   xprop -id "$1" WM_NORMAL_HINTS | sed -n "s/^[[:space:]]*$2: //p"
 }

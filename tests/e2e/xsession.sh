@@ -22,7 +22,9 @@ launcher_pid=
 
 end_session() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    # A program a test has stopped takes the signal only once it goes on.
     kill "$app_pid" 2>/dev/null
+    kill -CONT "$app_pid" 2>/dev/null
     reap_program 2>/dev/null
   fi
   if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
@@ -177,6 +179,22 @@ keys() {
 # The window reaches the screen after the key that changed it is handled.
 settle() {
   sleep 0.5
+}
+
+# Puts the files given on the X clipboard as a file manager's copy does: a
+# URL list. xclip serves it from the background until the X server ends.
+copy_files() {
+  python3 -c 'import sys, urllib.parse
+sys.stdout.write("".join("file://" + urllib.parse.quote(path) + "\r\n" for path in sys.argv[1:]))' "$@" |
+    xclip -selection clipboard -t text/uri-list -i >/dev/null 2>"$work/xclip.log" ||
+    fail "xclip could not take the clipboard: $(cat "$work/xclip.log")"
+  # xclip takes the clipboard from a background process of its own, a moment
+  # after it returns.
+  local deadline=$((SECONDS + 5))
+  until xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx 'text/uri-list'; do
+    [ $SECONDS -lt $deadline ] || fail "the clipboard holds no URL list 5 s after xclip took it"
+    sleep 0.1
+  done
 }
 
 # With the main window focused on the add-files page: opens the chooser
