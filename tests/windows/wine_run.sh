@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs one Windows program under wine64, in a wine prefix of its own that is
+# Runs one Windows program under wine, in a wine prefix of its own that is
 # thrown away afterwards, and exits with the program's status. This is the
 # emulator that ctest and test discovery go through for the Windows build, so
 # it has to be quiet, fast, safe to run many times at once, and must never wait
@@ -37,11 +37,23 @@ program=$1
 shift
 cache_dir=${cache_dir:-${WINE_RUN_CACHE:-${TMPDIR:-/tmp}/wine_run-$(id -u)}}
 
-wine=${WINE:-/usr/lib/wine/wine64}
-wineserver=${WINESERVER:-/usr/lib/wine/wineserver}
-for tool in "$wine" "$wineserver"; do
-  if [ ! -x "$tool" ]; then
-    echo "wine_run: $tool is missing (the wine64 package)" >&2
+. "$(dirname "${BASH_SOURCE[0]}")/wine_loader.sh"
+
+# wine64 makes the prefix (a 64-bit one, where 32-bit programs run too) and
+# runs 64-bit programs; a 32-bit program needs wine32's loader.
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+loader=$wine
+loader_package=wine64
+if [ "$program" != --prepare ]; then
+  IFS=$'\t' read -r loader loader_package < <(wine_loader "$program") || {
+    echo "wine_run: $program is not a Windows program for x86 or x86-64" >&2
+    exit 126
+  }
+fi
+for tool in "$wine:wine64" "$wineserver:wine64" "$loader:$loader_package"; do
+  if [ ! -x "${tool%%:*}" ]; then
+    echo "wine_run: ${tool%%:*} is missing (the ${tool#*:} package)" >&2
     exit 127
   fi
 done
@@ -118,6 +130,9 @@ is_shared='-iname *.dll -o -iname *.exe -o -iname *.drv -o -iname *.sys -o -inam
   -o -iname *.ds -o -iname *.com -o -iname *.msstyles'
 
 wine_version=$("$wine" --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)
+# A prefix made while wine32 was missing starts no 32-bit program, so its
+# arrival calls for a new template.
+[ -x /usr/lib/wine/wine ] && wine_version+=-wow64
 template=$cache_dir/template-${wine_version:-unknown}-uid$(id -u)
 
 make_template() {
@@ -179,7 +194,7 @@ touch "$run/started"
 
 # In the background so that a TERM reaches the trap at once; the explicit <&0
 # keeps bash from giving a background job /dev/null for input.
-WINEPREFIX=$run/prefix "$wine" "$program" "$@" <&0 &
+WINEPREFIX=$run/prefix "$loader" "$program" "$@" <&0 &
 wait $!
 status=$?
 

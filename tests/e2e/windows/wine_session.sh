@@ -1,5 +1,5 @@
-# Sourced by the end-to-end tests of the Windows build: the real .exe under
-# wine64 in an X server of the test's own, driven by real keystrokes, its
+# Sourced by the end-to-end tests of the Windows builds: the real .exe under
+# wine (wine32 or wine64, as the program is built) in an X server of the test's own, driven by real keystrokes, its
 # windows read back through the Win32 API by readback.exe (built from
 # readback.cpp beside this file).
 #
@@ -14,10 +14,19 @@
 windows_dir=$(dirname "${BASH_SOURCE[0]}")
 . "$windows_dir/../xsession.sh"
 
-wine=${WINE64:-/usr/lib/wine/wine64}
-wineserver=${WINESERVER64:-/usr/lib/wine/wineserver}
-mingw_cxx=${MINGW_CXX:-x86_64-w64-mingw32-g++-posix}
-for tool in "$wine" "$wineserver"; do
+. "$windows_dir/../../windows/wine_loader.sh"
+
+# wine64 makes the prefix; the program and readback.exe, built for the same
+# machine, run under the loader for that machine (wine32's for 32-bit).
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+IFS=$'\t' read -r program_wine program_wine_package < <(wine_loader "$program") ||
+  { echo "FAIL: $program is not a Windows program for x86 or x86-64" >&2; exit 1; }
+case "$program_wine_package" in
+  wine32*) mingw_cxx=i686-w64-mingw32-g++-posix ;;
+  *) mingw_cxx=x86_64-w64-mingw32-g++-posix ;;
+esac
+for tool in "$wine" "$wineserver" "$program_wine"; do
   [ -x "$tool" ] || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
@@ -109,14 +118,14 @@ build_readback() {
 start_wine_program() {
   mkdir -p "$work/cwd"
   started_ms=$(now_ms)
-  (cd "$work/cwd" && exec "$wine" "$program" "$@") </dev/null >>"$work/app.log" 2>&1 &
+  (cd "$work/cwd" && exec "$program_wine" "$program" "$@") </dev/null >>"$work/app.log" 2>&1 &
   app_pid=$!
 }
 
 # --- Reading windows back ----------------------------------------------------
 
 rb() {
-  timeout 20 "$wine" "$readback" "$@" </dev/null 2>>"$work/readback.log"
+  timeout 20 "$program_wine" "$readback" "$@" </dev/null 2>>"$work/readback.log"
 }
 
 # Waits up to $2 seconds for a visible top-level window titled exactly $1 and
