@@ -55,3 +55,10 @@ build_windows() {
     -DCMAKE_BUILD_TYPE=Release "$@"
   cmake --build "build-windows/$arch"
 }
+
+# windows_tests_registered ARCH: true when build-windows/ARCH registered its
+# tests; a build whose programs wine cannot start here registers none (see
+# cmake/toolchains/mingw-w64-i686.cmake), and the caller says so.
+windows_tests_registered() {
+  ! ctest --test-dir "build-windows/$1" -N | grep -qx 'Total Tests: 0'
+}
