@@ -104,12 +104,12 @@ stop_program() {
 # that point of the run, however fast or slow the machine; the program goes
 # on only when the test lets it (kill -CONT).
 stop_run_after() {
-  local deadline=$((SECONDS + 60))
+  local deadline=$((SECONDS + patience))
   while :; do
     stop_program
     [ -e "$1" ] || break
     kill -CONT "$app_pid"
-    [ $SECONDS -lt $deadline ] || fail "the run did not erase ${1##*/} within 60 s of Next"
+    [ $SECONDS -lt $deadline ] || fail "the run did not erase ${1##*/} within $patience s of Next"
     sleep 0.01
   done
   [ -e "$last" ] || fail "the run was seen only after its end, not in its middle"
@@ -117,9 +117,9 @@ stop_run_after() {
 
 start_window() {
   start_program
-  wait_window '^Brisvane  v1\.02$' 15
+  wait_window '^Brisvane  v1\.02$' $patience
   main=$window
-  [ -n "$main" ] || fail "no window of the program appeared within 15 s"
+  [ -n "$main" ] || fail "no window of the program appeared within $patience s"
   focus "$main"
 }
 
@@ -172,7 +172,7 @@ for way in exit close-box; do
     wait "$closer" || fail "could not send the close box's message"
   fi
   kill -CONT "$app_pid"
-  wait_exit 60 || fail "the program did not end within 60 s of $way"
+  wait_exit $patience || fail "the program did not end within $patience s of $way"
   [ "$exit_status" -eq 0 ] || fail "after $way during the run the program ended with status $exit_status, expected 0"
   record after
   [ -z "$(find "$listed" -mindepth 1)" ] || fail "files left after $way: $(find "$listed" -mindepth 1 | head -n 5)"

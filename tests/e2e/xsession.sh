@@ -9,6 +9,11 @@ for tool in Xvfb xdotool xdpyinfo timeout dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
+# How long a wait may last before it is taken for a hang. Every wait ends as
+# soon as what it waits for happens; this only guards the suite against a
+# program that never gets there, so it is generous for a busy machine.
+patience=60
+
 screen_width=1024
 screen_height=768
 
@@ -112,13 +117,13 @@ start_program() {
     </dev/null >>"$work/app.log" 2>&1 &
   launcher_pid=$!
   app_pid=
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + patience))
   until [ -s "$work/app.pid" ] && app_pid=$(cat "$work/app.pid") && [ -n "$app_pid" ]; do
     if ! kill -0 "$launcher_pid" 2>/dev/null; then
       reap_program
       fail "the program did not start in a session bus of its own (status $exit_status)"
     fi
-    [ $SECONDS -lt $deadline ] || fail "the program did not start within 10 s in its session bus"
+    [ $SECONDS -lt $deadline ] || fail "the program did not start within $patience s in its session bus"
     sleep 0.05
   done
 }
@@ -190,9 +195,9 @@ sys.stdout.write("".join("file://" + urllib.parse.quote(path) + "\r\n" for path 
     fail "xclip could not take the clipboard: $(cat "$work/xclip.log")"
   # xclip takes the clipboard from a background process of its own, a moment
   # after it returns.
-  local deadline=$((SECONDS + 5))
+  local deadline=$((SECONDS + patience))
   until xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx 'text/uri-list'; do
-    [ $SECONDS -lt $deadline ] || fail "the clipboard holds no URL list 5 s after xclip took it"
+    [ $SECONDS -lt $deadline ] || fail "the clipboard holds no URL list $patience s after xclip took it"
     sleep 0.1
   done
 }
@@ -202,7 +207,7 @@ sys.stdout.write("".join("file://" + urllib.parse.quote(path) + "\r\n" for path 
 # chooser's id is left in chooser, its keyboard in the file name box.
 open_chooser_at() {
   keys alt+a
-  wait_window '^Open$' 10
+  wait_window '^Open$' $patience
   chooser=$window
   [ -n "$chooser" ] || fail "Alt+A on the add-files page opened no file chooser titled \"Open\""
   focus "$chooser"

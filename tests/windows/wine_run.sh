@@ -14,8 +14,13 @@
 #
 # DIR holds the template prefix and the prefixes of the runs in progress; the
 # toolchain file points it into the build folder. WINE_RUN_WINEDEBUG replaces
-# WINEDEBUG=-all when wine's own logging is wanted; WINE_RUN_BACKTRACE=1 see
-# below.
+# WINEDEBUG=fixme-all when more of wine's own logging is wanted;
+# WINE_RUN_BACKTRACE=1 see below.
+#
+# Wine's own complaints (its err: lines, the loader's and the server's
+# messages) are kept apart from the program's output and shown only when the
+# run fails, so that a run that ends before or outside the program still says
+# why, and a passing one stays quiet.
 set -uo pipefail
 
 # wine would hand a closed descriptor on to the program, or open its own
@@ -58,7 +63,7 @@ for tool in "$wine:wine64" "$wineserver:wine64" "$loader:$loader_package"; do
   fi
 done
 
-export WINEDEBUG=${WINE_RUN_WINEDEBUG:--all}
+export WINEDEBUG=${WINE_RUN_WINEDEBUG:-fixme-all}
 # No Mono or Gecko installer, and nothing written to the user's menus or file
 # associations.
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
@@ -192,11 +197,47 @@ if ! cp -a "$template/private" "$run/prefix" || ! cp -al "$template/shared/." "$
 fi
 touch "$run/started"
 
+# Lines of wine's own on the standard error go to $1; the program's lines
+# pass through as they come.
+keep_wine_messages() {
+  awk -v kept="$1" '
+    /^[0-9a-f]+:(err|warn|trace):|^(wine|wine client error|wineserver|wine-preloader|wine64-preloader)[^ ]*: / {
+      print > kept; fflush(kept); next
+    }
+    { print; fflush() }'
+}
+
+# Says what ended a failed run, with what wine said of it.
+explain_failure() {
+  local status=$1 wine_said=$run/wine.log
+  if [ "$status" -eq 126 ] || [ "$status" -eq 127 ]; then
+    echo "wine_run: $loader could not be started (status $status)" >&2
+  elif [ "$status" -gt 128 ]; then
+    echo "wine_run: wine was ended by SIG$(kill -l "$status" 2>/dev/null || echo "nal $((status - 128))") before $program could end by itself" >&2
+  else
+    echo "wine_run: $program ended with status $status" >&2
+  fi
+  if [ -s "$wine_said" ]; then
+    echo "wine_run: wine's own messages during the run:" >&2
+    cat "$wine_said" >&2
+  else
+    echo "wine_run: wine printed nothing of its own" >&2
+  fi
+}
+
 # In the background so that a TERM reaches the trap at once; the explicit <&0
-# keeps bash from giving a background job /dev/null for input.
-WINEPREFIX=$run/prefix "$loader" "$program" "$@" <&0 &
+# keeps bash from giving a background job /dev/null for input. Standard output
+# goes straight through (fd 3); standard error through keep_wine_messages.
+if [ -n "${WINE_RUN_WINEDEBUG:-}" ]; then
+  WINEPREFIX=$run/prefix "$loader" "$program" "$@" <&0 &
+else
+  {
+    WINEPREFIX=$run/prefix "$loader" "$program" "$@" 2>&1 1>&3 3>&- | keep_wine_messages "$run/wine.log" >&2
+  } 3>&1 <&0 &
+fi
 wait $!
 status=$?
+[ "$status" -eq 0 ] || explain_failure "$status"
 
 # A program that wrote into one of the shared files changed it for every later
 # run too; a new template is made for them.

@@ -144,9 +144,13 @@ wait_title() {
   done
 }
 
-# Waits up to $2 seconds until no visible top-level window is titled $1.
+# Waits up to $2 seconds until no visible top-level window is titled $1
+# (asking readback again every half second, each ask within its own limit).
 wait_title_gone() {
-  rb gone "$1" $(($2 * 1000))
+  local deadline=$((SECONDS + $2))
+  until rb gone "$1" 500; do
+    [ $SECONDS -lt $deadline ] || return 1
+  done
 }
 
 # Re-reads the window titled $1 into `state`.
@@ -184,7 +188,7 @@ dialogs_summary() {
 # Sets xid to the X window of the program whose title matches the pattern $1.
 # The Win32 window can be visible a moment before its X window is mapped.
 x_window_of() {
-  wait_window "$1" "${2:-10}" || fail "no X window of the program titled /$1/"
+  wait_window "$1" "${2:-$patience}" || fail "no X window of the program titled /$1/"
   xid=$window
 }
 
@@ -193,7 +197,7 @@ x_window_of() {
 # window is enough for the whole program: wine hands each key to the window
 # that has the Win32 focus, so message boxes and the chooser get them too.
 focus_program() {
-  x_window_of "$1" "${2:-10}"
+  x_window_of "$1" "${2:-$patience}"
   focus "$xid"
 }
 
@@ -218,13 +222,13 @@ shot_of() { # X window, file
 choose_files() {
   local folder=$1 names='' name
   shift
-  wait_title Open 10 || fail "no file chooser titled \"Open\" appeared"
+  wait_title Open "$patience" || fail "no file chooser titled \"Open\" appeared"
   [ "$(field window | cut -f3)" = '#32770' ] || fail "the window titled Open is not a system dialog"
   type_text "$folder"
   keys Return
   # The "Look in" box (1137) names the folder once the chooser is there; a
   # folder that does not exist leaves it where it was, behind an error box.
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + patience))
   until read_window Open && [ "$(control_text 1137)" = "${folder##*\\}" ]; do
     [ $SECONDS -lt $deadline ] || fail "the chooser did not go to $folder: $(dialogs_summary)"
     sleep 0.2
@@ -232,7 +236,7 @@ choose_files() {
   for name; do names+="\"$name\" "; done
   type_text "${names% }"
   keys Return
-  wait_title_gone Open 10 || fail "the chooser is still open after choosing $*: $(dialogs_summary)"
+  wait_title_gone Open "$patience" || fail "the chooser is still open after choosing $*: $(dialogs_summary)"
 }
 
 # The Windows path of an absolute Unix path: a new prefix maps drive Z: to /.
