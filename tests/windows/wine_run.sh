@@ -174,15 +174,19 @@ make_template() {
     mv "$building" "$template"
 }
 
+# The template is copied under a shared lock and made under an exclusive one,
+# so a run that finds it damaged and makes it again never deletes it under
+# another run's copy.
+exec 9>"$cache_dir/template.lock"
+flock -s 9
 if [ ! -e "$template/ready" ]; then
-  exec 9>"$cache_dir/template.lock"
   flock 9
   if [ ! -e "$template/ready" ]; then
     # Templates of another wine version, half-made or damaged ones.
     rm -rf "$cache_dir"/template-*
     make_template || exit 1
   fi
-  exec 9>&-
+  flock -s 9
 fi
 [ "$program" = --prepare ] && exit 0
 
@@ -195,6 +199,7 @@ if ! cp -a "$template/private" "$run/prefix" || ! cp -al "$template/shared/." "$
   echo "wine_run: could not copy the template prefix" >&2
   exit 1
 fi
+exec 9>&-
 touch "$run/started"
 
 # Lines of wine's own on the standard error go to $1; the program's lines
