@@ -190,14 +190,15 @@ settle() {
 # URL list. xclip serves it from the background until the X server ends.
 copy_files() {
   python3 -c 'import sys, urllib.parse
-sys.stdout.write("".join("file://" + urllib.parse.quote(path) + "\r\n" for path in sys.argv[1:]))' "$@" |
-    xclip -selection clipboard -t text/uri-list -i >/dev/null 2>"$work/xclip.log" ||
+sys.stdout.write("".join("file://" + urllib.parse.quote(path) + "\r\n" for path in sys.argv[1:]))' "$@" \
+    >"$work/copied" || fail "cannot write the URL list of $*"
+  xclip -selection clipboard -t text/uri-list -i "$work/copied" >/dev/null 2>"$work/xclip.log" ||
     fail "xclip could not take the clipboard: $(cat "$work/xclip.log")"
   # xclip takes the clipboard from a background process of its own, a moment
-  # after it returns.
+  # after it returns; until then an earlier copy may still be served.
   local deadline=$((SECONDS + patience))
-  until xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx 'text/uri-list'; do
-    [ $SECONDS -lt $deadline ] || fail "the clipboard holds no URL list $patience s after xclip took it"
+  until xclip -selection clipboard -o -t text/uri-list 2>/dev/null | cmp -s - "$work/copied"; do
+    [ $SECONDS -lt $deadline ] || fail "the clipboard does not hold the URL list $patience s after xclip took it"
     sleep 0.1
   done
 }
