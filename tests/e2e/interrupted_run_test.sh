@@ -8,7 +8,7 @@
 #   bash interrupted_run_test.sh <tolmerith executable>
 #
 # Needs Xvfb, xdotool, xdpyinfo (x11-utils), dbus-run-session (dbus-daemon),
-# xclip and Debian's python3 with python3-xlib.
+# xclip, ImageMagick and Debian's python3 with python3-xlib.
 set -uo pipefail
 
 if [ $# -ne 1 ]; then
@@ -16,6 +16,9 @@ if [ $# -ne 1 ]; then
   exit 2
 fi
 program=$(realpath -e -- "$1") || { echo "FAIL: no executable at $1" >&2; exit 1; }
+for tool in import identify xclip; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+done
 . "$(dirname "$0")/xsession.sh"
 
 trap end_session EXIT
@@ -72,13 +75,37 @@ check_listed() {
   ' "$1.names" "$1.digests" "$2.digests" "$2.names")
 }
 
+# The first row's name cell on the add-files page: blank while the list is
+# empty, text once the list holds files. The welcome page's picture is not
+# blank there, so a blank cell also says the add-files page is up.
+first_name_cell="100x9+10+$first_row_y"
+first_name_cell_min() {
+  import -silent -window "$main" "$work/list.png" 2>/dev/null &&
+    channel_min "$work/list.png" r "$first_name_cell"
+}
+list_empty_on_screen() { ! below "$(first_name_cell_min)" 0.9; }
+list_filled_on_screen() { below "$(first_name_cell_min)" 0.4; }
+
+# Waits until the command that follows holds; $1 says what is awaited.
+wait_until() {
+  local what=$1 deadline=$((SECONDS + patience))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "$what did not happen within $patience s"
+    sleep 0.2
+  done
+}
+
 # Main window focused on the welcome page: on to the add-files page, every
-# file of the listed folder pasted as a file manager copies them (the keys
-# queue behind one another, so the paste is taken before Next is), and the
-# run started with Next.
+# file of the listed folder pasted as a file manager copies them, and the run
+# started with Next once the list shows them (fetching a long list from the
+# clipboard lets the window handle other keys meanwhile).
 paste_all_and_run() {
   copy_files "$listed"/*
-  keys alt+n ctrl+v
+  keys alt+n
+  wait_until "the add-files page with its empty list" list_empty_on_screen
+  keys ctrl+v
+  wait_until "the list showing the pasted files" list_filled_on_screen
   [ -e "$first" ] || fail "a file disappeared before the run began"
   keys alt+n
 }

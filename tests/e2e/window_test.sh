@@ -55,19 +55,6 @@ shot() {
   import -silent -window "$main" "$shots/$1" || fail "could not take the picture $1"
 }
 
-# Mean of one colour channel over a region of a picture, from 0 to 1.
-channel_mean() { # picture channel WxH+X+Y
-  identify -format "%[fx:mean.$2]" "$1[$3]"
-}
-channel_min() {
-  identify -format "%[fx:minima.$2]" "$1[$3]"
-}
-
-# True when $1 is a number below $2; a failed measure is never "below".
-below() {
-  awk -v v="$1" -v limit="$2" 'BEGIN { exit !(v ~ /^[0-9.]+$/ && v + 0 < limit + 0) }'
-}
-
 # The progress bar's fill is the highlight colour (blue): little red in it.
 bar_filled_at() { # picture x
   below "$(channel_mean "$1" r "4x4+$2+279")" 0.5
@@ -76,11 +63,6 @@ bar_filled_at() { # picture x
 # Dark pixels where the result line's text runs past the short initial caption.
 text_in_result_line() { # picture
   text_in_cell "$1" 160x14+110+294
-}
-
-# Dark pixels (text) in the region WxH+X+Y of a picture.
-text_in_cell() { # picture region
-  below "$(channel_min "$1" r "$2")" 0.4
 }
 
 # Sets w, h, x and y to the client area of window $1.
@@ -310,8 +292,8 @@ xdotool type --delay 15 -- '"link.txt" "0.txt"' || fail "xdotool could not type 
 keys Return
 wait_window_gone '^Open$' $patience || fail "the chooser did not close after choosing a link and a file"
 focus "$main"
-file_row=91
-link_row=106
+file_row=$first_row_y
+link_row=$((first_row_y + row_height))
 # The rows' details are drawn with the rows; once the plain file's size is
 # there, the picture holds both rows as drawn.
 shot_showing add-files-link.png text_in_cell "96x9+130+$file_row" || fail "the plain file's row shows no size"

@@ -186,6 +186,31 @@ settle() {
   sleep 0.5
 }
 
+# --- Pictures of the window ----------------------------------------------------
+
+# Mean of one colour channel over a region of a picture, from 0 to 1.
+channel_mean() { # picture channel WxH+X+Y
+  identify -format "%[fx:mean.$2]" "$1[$3]"
+}
+channel_min() {
+  identify -format "%[fx:minima.$2]" "$1[$3]"
+}
+
+# True when $1 is a number below $2; a failed measure is never "below".
+below() {
+  awk -v v="$1" -v limit="$2" 'BEGIN { exit !(v ~ /^[0-9.]+$/ && v + 0 < limit + 0) }'
+}
+
+# Dark pixels (text) in the region WxH+X+Y of a picture.
+text_in_cell() { # picture region
+  below "$(channel_min "$1" r "$2")" 0.4
+}
+
+# Where the list on the add-files page draws its rows, in the window at
+# scale 1: the top of the first row's text, and each row's height.
+first_row_y=91
+row_height=15
+
 # Puts the files given on the X clipboard as a file manager's copy does: a
 # URL list. xclip serves it from the background until the X server ends.
 copy_files() {
