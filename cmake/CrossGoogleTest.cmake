@@ -53,9 +53,9 @@ else()
 endif()
 
 # gtest_discover_tests where the tests can be run: natively, or through
-# CMAKE_CROSSCOMPILING_EMULATOR (wine for 64-bit Windows). The 32-bit Windows
-# build has no emulator; discovery there would run the .exe after linking and
-# fail the build, so its tests are built and not registered.
+# CMAKE_CROSSCOMPILING_EMULATOR (wine for both Windows builds). A cross build
+# without an emulator would run the .exe after linking and fail the build, so
+# its tests are built and not registered.
 #
 # Under wine every run starts a prefix of its own (2 to 3 seconds), and the
 # first run in a build folder makes the template those are copied from (10 to

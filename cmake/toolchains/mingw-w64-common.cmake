@@ -19,3 +19,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
 set(CMAKE_MODULE_LINKER_FLAGS_INIT -static)
+
+# ctest, gtest_discover_tests and try_run start the Windows programs through
+# wine (wine32's loader for a 32-bit program, wine64's for a 64-bit one), each
+# in a prefix of its own made from a template kept in the build folder.
+cmake_path(ABSOLUTE_PATH CMAKE_CURRENT_LIST_DIR NORMALIZE OUTPUT_VARIABLE _toolchain_dir)
+cmake_path(APPEND _toolchain_dir .. .. tests windows wine_run.sh OUTPUT_VARIABLE _wine_run)
+cmake_path(NORMAL_PATH _wine_run)
+set(CMAKE_CROSSCOMPILING_EMULATOR bash ${_wine_run} --cache-dir ${CMAKE_BINARY_DIR}/wine-prefixes)

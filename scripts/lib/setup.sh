@@ -34,3 +34,25 @@ build_release() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
   cmake --build build
 }
+
+# What the tests need beyond the build (scripts/test, scripts/soak); the
+# Windows packages come from scripts/lib/windows.sh.
+TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick desktop-file-utils python3-xlib
+  python3-gi gir1.2-glib-2.0 xclip dbus-x11 dpkg-dev lintian)
+
+# The whole suite with AddressSanitizer and UndefinedBehaviorSanitizer, in a
+# folder of its own.
+build_asan() {
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLMERITH_BUILD_TESTS=ON \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+  cmake --build build-asan
+}
+
+# Runs a command (ctest over build-asan) with the sanitizers set so that any
+# report fails the test that caused it.
+with_sanitizers() {
+  ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/leaks.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$@"
+}

@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # Shared by scripts/build-windows and scripts/test: the Windows builds,
-# cross-compiled with mingw-w64. The 64-bit one is tested under wine64; the
-# 32-bit one is only built (this machine runs no 32-bit Linux programs, which
-# wine32 needs). Needs scripts/lib/setup.sh for ensure_packages.
+# cross-compiled with mingw-w64, and the wine that tests them: the 64-bit one
+# under wine64, the 32-bit one under wine32. Needs scripts/lib/setup.sh for
+# ensure_packages.
 
 # shellcheck disable=SC2034 # used by the scripts that source this file
 WINDOWS_PACKAGES=(
@@ -18,13 +18,27 @@ WINDOWS_PACKAGES=(
   # The installers are written by wixl; the installer's test reads them back
   # with msiinfo.
   wixl msitools
-  # tests/windows/wine_run.sh runs /usr/lib/wine/wine64 itself; "wine" would
-  # only add the launcher that looks for wine32.
+  # tests/windows/wine_run.sh runs /usr/lib/wine/wine64 and, for 32-bit
+  # programs, wine32's /usr/lib/wine/wine itself (ensure_wine32); "wine" would
+  # only add the launcher.
   wine64
   # What wine's X11 driver and text drawing load when a test opens a window
   # under Xvfb; wine64 only recommends them.
   fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
 )
+
+# wine32 is an i386 package: the machine takes that architecture's packages
+# first (dpkg --add-architecture), then the package list is read again. Once
+# installed, nothing is done.
+ensure_wine32() {
+  dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q '^install ok installed$' && return 0
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "Adding the i386 architecture for wine32"
+    as_root dpkg --add-architecture i386
+  fi
+  # ensure_packages reads the package lists again whenever one is missing.
+  ensure_packages wine32:i386
+}
 
 # build_windows ARCH [CMAKE ARGUMENTS...]: configures and builds
 # build-windows/ARCH (i686 or x86_64) from the repository's root, the current
@@ -45,4 +59,11 @@ build_windows() {
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64-$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DTOLMERITH_INSTALLER_DIR="$PWD/build-windows" "$@"
   cmake --build "build-windows/$arch"
+}
+
+# windows_tests_registered ARCH: true when build-windows/ARCH registered its
+# tests; a build whose programs wine cannot start here registers none (see
+# cmake/toolchains/mingw-w64-i686.cmake), and the caller says so.
+windows_tests_registered() {
+  ! ctest --test-dir "build-windows/$1" -N | grep -qx 'Total Tests: 0'
 }

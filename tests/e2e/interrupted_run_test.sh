@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# A long erase run of the real program, chosen in its real chooser, cut short
-# three times: by SIGKILL in the middle (every listed file must be untouched,
+# A long erase run of the real program, its files pasted into the list as a
+# file manager copies them, cut short three times: by SIGKILL in the middle (every listed file must be untouched,
 # cut to zero or gone, and nothing else touched), and by Exit and by the close
 # box in the middle (every turn still completes, then the program ends with
 # status 0).
 #
 #   bash interrupted_run_test.sh <tolmerith executable>
 #
-# Needs Xvfb, xdotool, xdpyinfo (x11-utils), dbus-run-session (dbus-daemon)
-# and Debian's python3 with python3-xlib.
+# Needs Xvfb, xdotool, xdpyinfo (x11-utils), dbus-run-session (dbus-daemon),
+# xclip, ImageMagick and Debian's python3 with python3-xlib.
 set -uo pipefail
 
 if [ $# -ne 1 ]; then
@@ -16,6 +16,9 @@ if [ $# -ne 1 ]; then
   exit 2
 fi
 program=$(realpath -e -- "$1") || { echo "FAIL: no executable at $1" >&2; exit 1; }
+for tool in import identify xclip; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+done
 . "$(dirname "$0")/xsession.sh"
 
 trap end_session EXIT
@@ -23,7 +26,7 @@ trap 'exit 130' INT TERM
 
 start_session
 
-# Enough files that a run lasts a good part of a second even on a fast machine.
+# Enough files that a run has a middle to be caught in, even on a fast machine.
 file_count=5000
 
 # A folder of files to choose, all of them; beside it a file that is not
@@ -72,46 +75,78 @@ check_listed() {
   ' "$1.names" "$1.digests" "$2.digests" "$2.names")
 }
 
-# Main window focused on the welcome page: on to the add-files page, choose
-# every file of the listed folder (Alt+N leads to the chooser's file name box,
-# Shift+Tab from there to its list, Ctrl+A selects all of it), and start the
-# run with Next.
-choose_all_and_run() {
-  keys alt+n
-  settle
-  open_chooser_at "$listed"
-  # The chooser reads a large folder in the background, and on a busy machine
-  # keys can reach it before its list takes them: a try that selected
-  # nothing leaves it open, and the selection is made again.
-  local try
-  for try in 1 2 3 4 5; do
-    sleep 2
-    keys alt+n shift+Tab ctrl+a
-    sleep 1
-    keys Return
-    ! wait_window_gone '^Open$' 10 || break
-    echo "the chooser took no selection on try $try; selecting again"
-    [ "$try" -lt 5 ] || fail "the chooser did not close after choosing every file, in five tries"
+# The first row's name cell on the add-files page: blank while the list is
+# empty, text once the list holds files. The welcome page's picture is not
+# blank there, so a blank cell also says the add-files page is up.
+first_name_cell="100x9+10+$first_row_y"
+first_name_cell_min() {
+  import -silent -window "$main" "$work/list.png" 2>/dev/null &&
+    channel_min "$work/list.png" r "$first_name_cell"
+}
+list_empty_on_screen() { ! below "$(first_name_cell_min)" 0.9; }
+list_filled_on_screen() { below "$(first_name_cell_min)" 0.4; }
+
+# Waits until the command that follows holds; $1 says what is awaited.
+wait_until() {
+  local what=$1 deadline=$((SECONDS + patience))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "$what did not happen within $patience s"
+    sleep 0.2
   done
-  focus "$main"
-  settle
+}
+
+# Main window focused on the welcome page: on to the add-files page, every
+# file of the listed folder pasted as a file manager copies them, and the run
+# started with Next once the list shows them (fetching a long list from the
+# clipboard lets the window handle other keys meanwhile).
+paste_all_and_run() {
+  copy_files "$listed"/*
+  keys alt+n
+  wait_until "the add-files page with its empty list" list_empty_on_screen
+  keys ctrl+v
+  wait_until "the list showing the pasted files" list_filled_on_screen
   [ -e "$first" ] || fail "a file disappeared before the run began"
   keys alt+n
 }
 
-# Spins until the listed file $1 is gone: the run has come that far.
-wait_run_reached() {
-  local deadline=$((SECONDS + 20))
-  while [ -e "$1" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the run did not start within 20 s of Next"
+# The program's state letter in /proc (T once a SIGSTOP has taken hold).
+process_state() {
+  local stat
+  stat=$(cat "/proc/$app_pid/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  echo "${stat%% *}"
+}
+
+stop_program() {
+  kill -STOP "$app_pid" 2>/dev/null || fail "the program ended before the run reached its middle"
+  until [ "$(process_state)" = T ]; do
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before the run reached its middle"
   done
+}
+
+# Catches the run in its middle: the program is stopped (SIGSTOP) and looked
+# at only while it stands still, until it is seen to have erased $1 with the
+# last listed file still there. Whatever the test then does to it happens at
+# that point of the run, however fast or slow the machine; the program goes
+# on only when the test lets it (kill -CONT).
+stop_run_after() {
+  local deadline=$((SECONDS + patience))
+  while :; do
+    stop_program
+    [ -e "$1" ] || break
+    kill -CONT "$app_pid"
+    [ $SECONDS -lt $deadline ] || fail "the run did not erase ${1##*/} within $patience s of Next"
+    sleep 0.01
+  done
+  [ -e "$last" ] || fail "the run was seen only after its end, not in its middle"
 }
 
 start_window() {
   start_program
-  wait_window '^Brisvane  v1\.02$' 15
+  wait_window '^Brisvane  v1\.02$' $patience
   main=$window
-  [ -n "$main" ] || fail "no window of the program appeared within 15 s"
+  [ -n "$main" ] || fail "no window of the program appeared within $patience s"
   focus "$main"
 }
 
@@ -120,8 +155,8 @@ start_window() {
 make_tree killed
 record before
 start_window
-choose_all_and_run
-wait_run_reached "$listed/f00100"
+paste_all_and_run
+stop_run_after "$listed/f00100"
 kill -KILL "$app_pid"
 reap_program
 record after
@@ -152,8 +187,9 @@ for way in exit close-box; do
     closer=$!
     exec {tell}>"$work/tell"
   fi
-  choose_all_and_run
-  wait_run_reached "$first"
+  paste_all_and_run
+  stop_run_after "$first"
+  left_at_end=$(find "$listed" -mindepth 1 | wc -l)
   if [ "$way" = exit ]; then
     keys alt+e
   else
@@ -162,11 +198,10 @@ for way in exit close-box; do
     exec {tell}>&-
     wait "$closer" || fail "could not send the close box's message"
   fi
-  left_at_end=$(find "$listed" -mindepth 1 | wc -l)
-  wait_exit 60 || fail "the program did not end within 60 s of $way"
+  kill -CONT "$app_pid"
+  wait_exit $patience || fail "the program did not end within $patience s of $way"
   [ "$exit_status" -eq 0 ] || fail "after $way during the run the program ended with status $exit_status, expected 0"
   record after
-  [ "$left_at_end" -gt 0 ] || fail "the run had ended before $way"
   [ -z "$(find "$listed" -mindepth 1)" ] || fail "files left after $way: $(find "$listed" -mindepth 1 | head -n 5)"
   diff -u "$work/before.other.names" "$work/after.other.names" >&2 || fail "something outside the chosen files changed"
   diff -u "$work/before.other.digests" "$work/after.other.digests" >&2 || fail "content outside the chosen files changed"

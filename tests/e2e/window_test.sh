@@ -55,19 +55,6 @@ shot() {
   import -silent -window "$main" "$shots/$1" || fail "could not take the picture $1"
 }
 
-# Mean of one colour channel over a region of a picture, from 0 to 1.
-channel_mean() { # picture channel WxH+X+Y
-  identify -format "%[fx:mean.$2]" "$1[$3]"
-}
-channel_min() {
-  identify -format "%[fx:minima.$2]" "$1[$3]"
-}
-
-# True when $1 is a number below $2; a failed measure is never "below".
-below() {
-  awk -v v="$1" -v limit="$2" 'BEGIN { exit !(v ~ /^[0-9.]+$/ && v + 0 < limit + 0) }'
-}
-
 # The progress bar's fill is the highlight colour (blue): little red in it.
 bar_filled_at() { # picture x
   below "$(channel_mean "$1" r "4x4+$2+279")" 0.5
@@ -76,11 +63,6 @@ bar_filled_at() { # picture x
 # Dark pixels where the result line's text runs past the short initial caption.
 text_in_result_line() { # picture
   text_in_cell "$1" 160x14+110+294
-}
-
-# Dark pixels (text) in the region WxH+X+Y of a picture.
-text_in_cell() { # picture region
-  below "$(channel_min "$1" r "$2")" 0.4
 }
 
 # Sets w, h, x and y to the client area of window $1.
@@ -96,27 +78,27 @@ client_area() {
 # Fails unless the region WxH+X+Y of the window picture $1 shows the top-left
 # WxH pixels of the bitmap $2 from the assets, each pixel exactly.
 shows_picture() { # window picture, bitmap, WxH+X+Y
-  local size=${3%%+*} differing
+  picture_shows "$@" || fail "$(basename "$1") does not show $2 at $3 (${differing:-no measure} pixels differ)"
+}
+# The same as a question; leaves the count in `differing`.
+picture_shows() { # window picture, bitmap, WxH+X+Y
+  local size=${3%%+*}
   differing=$(convert "$1" -crop "$3" +repage "$assets/$2" -crop "$size+0+0" +repage \
     -metric AE -compare -format '%[distortion]' info: 2>/dev/null)
-  [ "$differing" = 0 ] || fail "$(basename "$1") does not show $2 at $3 (${differing:-no measure} pixels differ)"
+  [ "$differing" = 0 ]
 }
 
-# Puts the files given on the X clipboard as a file manager's copy does: a
-# URL list. xclip serves it from the background until the X server ends.
-copy_files() {
-  local path list=
-  for path; do
-    list+="file://$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$path")"$'\r\n'
-  done
-  printf '%s' "$list" | xclip -selection clipboard -t text/uri-list -i >/dev/null 2>"$work/xclip.log" ||
-    fail "xclip could not take the clipboard: $(cat "$work/xclip.log")"
-  # xclip takes the clipboard from a background process of its own, a moment
-  # after it returns.
-  local deadline=$((SECONDS + 5))
-  until xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx 'text/uri-list'; do
-    [ $SECONDS -lt $deadline ] || fail "the clipboard holds no URL list 5 s after xclip took it"
-    sleep 0.1
+# Takes the picture $1 of the main window again until the check that follows
+# (given the picture's path as its first argument) holds: a
+# page reaches the screen a moment after the key that changed it is handled,
+# and a busy machine stretches that moment. The check's status is returned,
+# so the caller says what the window failed to show.
+shot_showing() { # picture, check, its further arguments
+  local name=$1 check=$2 deadline=$((SECONDS + patience))
+  shift 2
+  until shot "$name" && "$check" "$shots/$name" "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.2
   done
 }
 
@@ -127,9 +109,9 @@ hint() { # window, property line prefix
 # --- First start: the window, a real erase, every page, Close ---------------
 
 start_program
-wait_window "." 15
+wait_window "." $patience
 main=$window
-[ -n "$main" ] || fail "no window of the program appeared within 15 s"
+[ -n "$main" ] || fail "no window of the program appeared within $patience s"
 
 net_name=$(xprop -id "$main" -notype _NET_WM_NAME)
 wm_name=$(xprop -id "$main" -notype WM_NAME)
@@ -153,9 +135,8 @@ cy=$(((screen_height - height) / 2))
   fail "window not centred: at $x,$y, expected about $cx,$cy"
 pass "window centred on the screen at $x,$y"
 
-settle
-shot welcome.png
-shows_picture "$shots/welcome.png" welcome.bmp 475x318+0+0
+shot_showing welcome.png picture_shows welcome.bmp 475x318+0+0 ||
+  fail "welcome.png does not show welcome.bmp at 475x318+0+0 (${differing:-no measure} pixels differ)"
 
 # Three files to erase, one of them read-only, and one that is chosen and then
 # taken off the list again (its name sorts first, so it is the top row). The folder is named after the
@@ -182,12 +163,12 @@ settle
 
 # Next with an empty list refuses to go on.
 keys alt+n
-wait_window '^Tolmerith$' 10
+wait_window '^Tolmerith$' $patience
 box=$window
 [ -n "$box" ] || fail "Next on the add-files page with an empty list showed no message box"
 focus "$box"
 keys Return
-wait_window_gone '^Tolmerith$' 5 || fail "the empty-list message box did not close on Return"
+wait_window_gone '^Tolmerith$' $patience || fail "the empty-list message box did not close on Return"
 pass "Next with an empty list shows a box captioned Tolmerith, closed by Return"
 
 focus "$main"
@@ -195,7 +176,7 @@ open_chooser_at "$files"
 # Quoted names choose several files of that folder at once.
 xdotool type --delay 15 -- '"0.txt" "a.txt" "c.txt"' || fail "xdotool could not type into the chooser"
 keys Return
-wait_window_gone '^Open$' 10 || fail "the chooser did not close after choosing three files"
+wait_window_gone '^Open$' $patience || fail "the chooser did not close after choosing three files"
 pass "the real chooser took three files by typed names"
 
 # The fourth file comes as a file manager copies it: its URL on the X
@@ -210,12 +191,11 @@ settle
 xdotool mousemove --window "$main" 60 95 click 1 || fail "xdotool could not click the list"
 settle
 keys alt+r
-settle
-shot add-files.png
-shows_picture "$shots/add-files.png" banner.bmp 473x64+0+0
+shot_showing add-files.png picture_shows banner.bmp 473x64+0+0 ||
+  fail "add-files.png does not show banner.bmp at 473x64+0+0 (${differing:-no measure} pixels differ)"
 
 keys alt+n
-wait_window '^Tolmerith$' 15
+wait_window '^Tolmerith$' $patience
 box=$window
 [ -n "$box" ] || fail "no message box for the read-only file during the erase run"
 box_name=$(xprop -id "$box" -notype _NET_WM_NAME)
@@ -230,12 +210,12 @@ pass "the read-only file gets a box captioned Tolmerith; the progress bar stands
 
 focus "$box"
 keys Return
-wait_window_gone '^Tolmerith$' 5 || fail "the erase failure box did not close on Return"
+wait_window_gone '^Tolmerith$' $patience || fail "the erase failure box did not close on Return"
 
-deadline=$((SECONDS + 10))
+deadline=$((SECONDS + patience))
 until import -silent -window "$main" "$work/after.png" && bar_filled_at "$work/after.png" 440 &&
   text_in_result_line "$work/after.png"; do
-  [ $SECONDS -lt $deadline ] || fail "the run did not finish (full progress bar and a result line) within 10 s"
+  [ $SECONDS -lt $deadline ] || fail "the run did not finish (full progress bar and a result line) within $patience s"
   sleep 0.2
 done
 [ ! -e "$files/a.txt" ] && [ ! -e "$files/b.txt" ] || fail "a writable file survived the run"
@@ -252,45 +232,46 @@ shows_picture "$shots/process.png" process.bmp 460x177+0+66
 
 focus "$main"
 keys alt+n
-settle
-shot finish.png
-shows_picture "$shots/finish.png" finish.bmp 475x318+0+0
+shot_showing finish.png picture_shows finish.bmp 475x318+0+0 ||
+  fail "finish.png does not show finish.bmp at 475x318+0+0 (${differing:-no measure} pixels differ)"
 pass "every page shows its pictures pixel for pixel, from the top-left corner"
 keys alt+c
-wait_exit 5 || fail "Alt+C (Close) on the finish page did not end the program within 5 s"
+wait_exit $patience || fail "Alt+C (Close) on the finish page did not end the program within $patience s"
 [ "$exit_status" -eq 0 ] || fail "after Close the program exited with status $exit_status, expected 0"
 pass "Close on the finish page ends the program with status 0"
 
 # --- Second start: Exit on the welcome page -------------------------------
 
 start_program
-wait_window "$title_pattern" 15
+wait_window "$title_pattern" $patience
 main=$window
-[ -n "$main" ] || fail "the second start showed no window titled \"$title\" within 15 s"
+[ -n "$main" ] || fail "the second start showed no window titled \"$title\" within $patience s"
 focus "$main"
 keys alt+e
-wait_exit 5 || fail "Alt+E (Exit) on the welcome page did not end the program within 5 s"
+wait_exit $patience || fail "Alt+E (Exit) on the welcome page did not end the program within $patience s"
 [ "$exit_status" -eq 0 ] || fail "after Exit the program exited with status $exit_status, expected 0"
 pass "Exit on the welcome page ends the program with status 0"
 
 # --- Third start: the system's scale at 2 ---------------------------------
 
 QT_SCALE_FACTOR=2 start_program
-wait_window "$title_pattern" 15
+wait_window "$title_pattern" $patience
 main=$window
-[ -n "$main" ] || fail "at scale 2 no window titled \"$title\" appeared within 15 s"
+[ -n "$main" ] || fail "at scale 2 no window titled \"$title\" appeared within $patience s"
 client_area "$main"
 [ "$w" = $((2 * width)) ] && [ "$h" = $((2 * height)) ] ||
   fail "at scale 2 the client area is ${w}x${h}, expected $((2 * width))x$((2 * height))"
-settle
-shot welcome@2x.png
 # Brought back to its own size, the enlarged welcome picture is still the picture.
-blur=$(convert "$shots/welcome@2x.png" -crop 950x636+0+0 +repage -resize 50% "$assets/welcome.bmp" \
-  -crop 475x318+0+0 +repage -metric RMSE -compare -format '%[distortion]' info: 2>/dev/null)
-below "$blur" 0.05 || fail "at scale 2 the welcome picture is not the picture enlarged (RMSE ${blur:-unmeasured})"
+shows_welcome_enlarged() { # window picture
+  blur=$(convert "$1" -crop 950x636+0+0 +repage -resize 50% "$assets/welcome.bmp" \
+    -crop 475x318+0+0 +repage -metric RMSE -compare -format '%[distortion]' info: 2>/dev/null)
+  below "$blur" 0.05
+}
+shot_showing welcome@2x.png shows_welcome_enlarged ||
+  fail "at scale 2 the welcome picture is not the picture enlarged (RMSE ${blur:-unmeasured})"
 focus "$main"
 keys alt+e
-wait_exit 5 || fail "Alt+E at scale 2 did not end the program within 5 s"
+wait_exit $patience || fail "Alt+E at scale 2 did not end the program within $patience s"
 [ "$exit_status" -eq 0 ] || fail "after Exit at scale 2 the program exited with status $exit_status, expected 0"
 pass "at scale 2 the window doubles to ${w}x${h}, its picture enlarged, and Exit ends it with status 0"
 
@@ -300,31 +281,31 @@ pass "at scale 2 the window doubles to ${w}x${h}, its picture enlarged, and Exit
 # Rows, by name: 0.txt, then link.txt.
 ln -s c.txt "$files/link.txt" && touch -h -d "$listed_date" "$files/link.txt" || fail "cannot create a link in $files"
 start_program
-wait_window "$title_pattern" 15
+wait_window "$title_pattern" $patience
 main=$window
-[ -n "$main" ] || fail "the fourth start showed no window titled \"$title\" within 15 s"
+[ -n "$main" ] || fail "the fourth start showed no window titled \"$title\" within $patience s"
 focus "$main"
 keys alt+n
 settle
 open_chooser_at "$files"
 xdotool type --delay 15 -- '"link.txt" "0.txt"' || fail "xdotool could not type into the chooser"
 keys Return
-wait_window_gone '^Open$' 10 || fail "the chooser did not close after choosing a link and a file"
+wait_window_gone '^Open$' $patience || fail "the chooser did not close after choosing a link and a file"
 focus "$main"
-settle
-shot add-files-link.png
+file_row=$first_row_y
+link_row=$((first_row_y + row_height))
+# The rows' details are drawn with the rows; once the plain file's size is
+# there, the picture holds both rows as drawn.
+shot_showing add-files-link.png text_in_cell "96x9+130+$file_row" || fail "the plain file's row shows no size"
 # A plain file's row has a size and a long type name; the link's has no size
 # and a short type ("Link"): read through, it would show the file's.
-file_row=91
-link_row=106
-text_in_cell "$shots/add-files-link.png" 96x9+130+$file_row || fail "the plain file's row shows no size"
 text_in_cell "$shots/add-files-link.png" 40x9+290+$file_row || fail "the plain file's row shows no type name"
 ! text_in_cell "$shots/add-files-link.png" 96x9+130+$link_row || fail "the link's row shows a size"
 text_in_cell "$shots/add-files-link.png" 20x9+240+$link_row || fail "the link's row shows no type"
 ! text_in_cell "$shots/add-files-link.png" 40x9+290+$link_row || fail "the link's row shows a long type name, not \"Link\""
 [ "$(cat "$files/c.txt")" = "$kept" ] || fail "the file the link points to changed"
 keys alt+e
-wait_exit 5 || fail "Alt+E on the add-files page did not end the program within 5 s"
+wait_exit $patience || fail "Alt+E on the add-files page did not end the program within $patience s"
 [ "$exit_status" -eq 0 ] || fail "after Exit on the add-files page the program exited with status $exit_status, expected 0"
 pass "a link chosen in the chooser shows no size and a short type, a plain file its size and type name"
 

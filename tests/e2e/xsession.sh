@@ -9,6 +9,11 @@ for tool in Xvfb xdotool xdpyinfo timeout dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
+# How long a wait may last before it is taken for a hang. Every wait ends as
+# soon as what it waits for happens; this only guards the suite against a
+# program that never gets there, so it is generous for a busy machine.
+patience=60
+
 screen_width=1024
 screen_height=768
 
@@ -22,7 +27,9 @@ launcher_pid=
 
 end_session() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    # A program a test has stopped takes the signal only once it goes on.
     kill "$app_pid" 2>/dev/null
+    kill -CONT "$app_pid" 2>/dev/null
     reap_program 2>/dev/null
   fi
   if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
@@ -111,13 +118,13 @@ start_program() {
     </dev/null >>"$work/app.log" 2>&1 &
   launcher_pid=$!
   app_pid=
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + patience))
   until [ -s "$work/app.pid" ] && app_pid=$(cat "$work/app.pid") && [ -n "$app_pid" ]; do
     if ! kill -0 "$launcher_pid" 2>/dev/null; then
       reap_program
       fail "the program did not start in a session bus of its own (status $exit_status)"
     fi
-    [ $SECONDS -lt $deadline ] || fail "the program did not start within 10 s in its session bus"
+    [ $SECONDS -lt $deadline ] || fail "the program did not start within $patience s in its session bus"
     sleep 0.05
   done
 }
@@ -180,12 +187,54 @@ settle() {
   sleep 0.5
 }
 
+# --- Pictures of the window ----------------------------------------------------
+
+# Mean of one colour channel over a region of a picture, from 0 to 1.
+channel_mean() { # picture channel WxH+X+Y
+  identify -format "%[fx:mean.$2]" "$1[$3]"
+}
+channel_min() {
+  identify -format "%[fx:minima.$2]" "$1[$3]"
+}
+
+# True when $1 is a number below $2; a failed measure is never "below".
+below() {
+  awk -v v="$1" -v limit="$2" 'BEGIN { exit !(v ~ /^[0-9.]+$/ && v + 0 < limit + 0) }'
+}
+
+# Dark pixels (text) in the region WxH+X+Y of a picture.
+text_in_cell() { # picture region
+  below "$(channel_min "$1" r "$2")" 0.4
+}
+
+# Where the list on the add-files page draws its rows, in the window at
+# scale 1: the top of the first row's text, and each row's height.
+first_row_y=91
+row_height=15
+
+# Puts the files given on the X clipboard as a file manager's copy does: a
+# URL list. xclip serves it from the background until the X server ends.
+copy_files() {
+  python3 -c 'import sys, urllib.parse
+sys.stdout.write("".join("file://" + urllib.parse.quote(path) + "\r\n" for path in sys.argv[1:]))' "$@" \
+    >"$work/copied" || fail "cannot write the URL list of $*"
+  xclip -selection clipboard -t text/uri-list -i "$work/copied" >/dev/null 2>"$work/xclip.log" ||
+    fail "xclip could not take the clipboard: $(cat "$work/xclip.log")"
+  # xclip takes the clipboard from a background process of its own, a moment
+  # after it returns; until then an earlier copy may still be served.
+  local deadline=$((SECONDS + patience))
+  until xclip -selection clipboard -o -t text/uri-list 2>/dev/null | cmp -s - "$work/copied"; do
+    [ $SECONDS -lt $deadline ] || fail "the clipboard does not hold the URL list $patience s after xclip took it"
+    sleep 0.1
+  done
+}
+
 # With the main window focused on the add-files page: opens the chooser
 # (Alt+A), waits for it and walks to the folder $1 by typing its name. The
 # chooser's id is left in chooser, its keyboard in the file name box.
 open_chooser_at() {
   keys alt+a
-  wait_window '^Open$' 10
+  wait_window '^Open$' $patience
   chooser=$window
   [ -n "$chooser" ] || fail "Alt+A on the add-files page opened no file chooser titled \"Open\""
   focus "$chooser"

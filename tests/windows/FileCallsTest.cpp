@@ -209,6 +209,9 @@ void expectNothingHeldOpen(const std::wstring& path)
 // Another process holding a file open.
 
 constexpr std::string_view holdFileArgument = "--hold-file";
+// Only a child that never ends waits this long; a busy machine running wine
+// can take seconds to end one that does.
+constexpr DWORD hangGuardMs = 60000;
 
 std::wstring ownProgram()
 {
@@ -275,7 +278,7 @@ private:
     void release()
     {
         CloseHandle(toChild_);
-        if (WaitForSingleObject(child_.hProcess, 10000) != WAIT_OBJECT_0) {
+        if (WaitForSingleObject(child_.hProcess, hangGuardMs) != WAIT_OBJECT_0) {
             ADD_FAILURE() << "the holding process did not end";
             TerminateProcess(child_.hProcess, 1);
         }

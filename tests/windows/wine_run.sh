@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs one Windows program under wine64, in a wine prefix of its own that is
+# Runs one Windows program under wine, in a wine prefix of its own that is
 # thrown away afterwards, and exits with the program's status. This is the
 # emulator that ctest and test discovery go through for the Windows build, so
 # it has to be quiet, fast, safe to run many times at once, and must never wait
@@ -14,8 +14,13 @@
 #
 # DIR holds the template prefix and the prefixes of the runs in progress; the
 # toolchain file points it into the build folder. WINE_RUN_WINEDEBUG replaces
-# WINEDEBUG=-all when wine's own logging is wanted; WINE_RUN_BACKTRACE=1 see
-# below.
+# WINEDEBUG=fixme-all when more of wine's own logging is wanted;
+# WINE_RUN_BACKTRACE=1 see below.
+#
+# Wine's own complaints (its err: lines, the loader's and the server's
+# messages) are kept apart from the program's output and shown only when the
+# run fails, so that a run that ends before or outside the program still says
+# why, and a passing one stays quiet.
 set -uo pipefail
 
 # wine would hand a closed descriptor on to the program, or open its own
@@ -37,16 +42,28 @@ program=$1
 shift
 cache_dir=${cache_dir:-${WINE_RUN_CACHE:-${TMPDIR:-/tmp}/wine_run-$(id -u)}}
 
-wine=${WINE:-/usr/lib/wine/wine64}
-wineserver=${WINESERVER:-/usr/lib/wine/wineserver}
-for tool in "$wine" "$wineserver"; do
-  if [ ! -x "$tool" ]; then
-    echo "wine_run: $tool is missing (the wine64 package)" >&2
+. "$(dirname "${BASH_SOURCE[0]}")/wine_loader.sh"
+
+# wine64 makes the prefix (a 64-bit one, where 32-bit programs run too) and
+# runs 64-bit programs; a 32-bit program needs wine32's loader.
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+loader=$wine
+loader_package=wine64
+if [ "$program" != --prepare ]; then
+  IFS=$'\t' read -r loader loader_package < <(wine_loader "$program") || {
+    echo "wine_run: $program is not a Windows program for x86 or x86-64" >&2
+    exit 126
+  }
+fi
+for tool in "$wine:wine64" "$wineserver:wine64" "$loader:$loader_package"; do
+  if [ ! -x "${tool%%:*}" ]; then
+    echo "wine_run: ${tool%%:*} is missing (the ${tool#*:} package)" >&2
     exit 127
   fi
 done
 
-export WINEDEBUG=${WINE_RUN_WINEDEBUG:--all}
+export WINEDEBUG=${WINE_RUN_WINEDEBUG:-fixme-all}
 # No Mono or Gecko installer, and nothing written to the user's menus or file
 # associations.
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
@@ -118,6 +135,9 @@ is_shared='-iname *.dll -o -iname *.exe -o -iname *.drv -o -iname *.sys -o -inam
   -o -iname *.ds -o -iname *.com -o -iname *.msstyles'
 
 wine_version=$("$wine" --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)
+# A prefix made while wine32 was missing starts no 32-bit program, so its
+# arrival calls for a new template.
+[ -x /usr/lib/wine/wine ] && wine_version+=-wow64
 template=$cache_dir/template-${wine_version:-unknown}-uid$(id -u)
 
 make_template() {
@@ -154,15 +174,19 @@ make_template() {
     mv "$building" "$template"
 }
 
+# The template is copied under a shared lock and made under an exclusive one,
+# so a run that finds it damaged and makes it again never deletes it under
+# another run's copy.
+exec 9>"$cache_dir/template.lock"
+flock -s 9
 if [ ! -e "$template/ready" ]; then
-  exec 9>"$cache_dir/template.lock"
   flock 9
   if [ ! -e "$template/ready" ]; then
     # Templates of another wine version, half-made or damaged ones.
     rm -rf "$cache_dir"/template-*
     make_template || exit 1
   fi
-  exec 9>&-
+  flock -s 9
 fi
 [ "$program" = --prepare ] && exit 0
 
@@ -175,13 +199,50 @@ if ! cp -a "$template/private" "$run/prefix" || ! cp -al "$template/shared/." "$
   echo "wine_run: could not copy the template prefix" >&2
   exit 1
 fi
+exec 9>&-
 touch "$run/started"
 
+# Lines of wine's own on the standard error go to $1; the program's lines
+# pass through as they come.
+keep_wine_messages() {
+  awk -v kept="$1" '
+    /^[0-9a-f]+:(err|warn|trace):|^(wine|wine client error|wineserver|wine-preloader|wine64-preloader)[^ ]*: / {
+      print > kept; fflush(kept); next
+    }
+    { print; fflush() }'
+}
+
+# Says what ended a failed run, with what wine said of it.
+explain_failure() {
+  local status=$1 wine_said=$run/wine.log
+  if [ "$status" -eq 126 ] || [ "$status" -eq 127 ]; then
+    echo "wine_run: $loader could not be started (status $status)" >&2
+  elif [ "$status" -gt 128 ]; then
+    echo "wine_run: wine was ended by SIG$(kill -l "$status" 2>/dev/null || echo "nal $((status - 128))") before $program could end by itself" >&2
+  else
+    echo "wine_run: $program ended with status $status" >&2
+  fi
+  if [ -s "$wine_said" ]; then
+    echo "wine_run: wine's own messages during the run:" >&2
+    cat "$wine_said" >&2
+  else
+    echo "wine_run: wine printed nothing of its own" >&2
+  fi
+}
+
 # In the background so that a TERM reaches the trap at once; the explicit <&0
-# keeps bash from giving a background job /dev/null for input.
-WINEPREFIX=$run/prefix "$wine" "$program" "$@" <&0 &
+# keeps bash from giving a background job /dev/null for input. Standard output
+# goes straight through (fd 3); standard error through keep_wine_messages.
+if [ -n "${WINE_RUN_WINEDEBUG:-}" ]; then
+  WINEPREFIX=$run/prefix "$loader" "$program" "$@" <&0 &
+else
+  {
+    WINEPREFIX=$run/prefix "$loader" "$program" "$@" 2>&1 1>&3 3>&- | keep_wine_messages "$run/wine.log" >&2
+  } 3>&1 <&0 &
+fi
 wait $!
 status=$?
+[ "$status" -eq 0 ] || explain_failure "$status"
 
 # A program that wrote into one of the shared files changed it for every later
 # run too; a new template is made for them.

@@ -31,6 +31,8 @@
 //
 // Build: x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -municode -static
 //        -o readback.exe readback.cpp -lgdi32
+// with i686-w64-mingw32-g++-posix for a 32-bit program: the list view's items
+// are read through structures laid out in the program's own memory.
 
 #include <windows.h>
 #include <commctrl.h>

@@ -44,17 +44,17 @@ if [ -z "${3:-}" ]; then
   [ -n "$txt_type" ] || fail "the prefix has no description of text files"
 fi
 
-# Waits up to $2 seconds for the program's box, checks that it says $1, and
-# answers it with Return as a user would; $3 tells which box in a failure.
+# Waits for the program's box, checks that it says $1, and answers it with
+# Return as a user would; $2 tells which box in a failure.
 answer_box() {
-  wait_title Tolmerith "$2" || fail "no box $3: $(dialogs_summary)"
-  [ "$(field message)" = "$1" ] || fail "the box $3 says $(field message)"
+  wait_title Tolmerith "$patience" || fail "no box $2: $(dialogs_summary)"
+  [ "$(field message)" = "$1" ] || fail "the box $2 says $(field message)"
   keys Return
-  wait_title_gone Tolmerith 5 || fail "the box $3 did not close on Return"
+  wait_title_gone Tolmerith "$patience" || fail "the box $2 did not close on Return"
 }
 
 start_wine_program
-wait_title "$title" 60 || fail "no window titled \"$title\""
+wait_title "$title" "$patience" || fail "no window titled \"$title\""
 pass "window up $(($(now_ms) - started_ms)) ms after start"
 read_window "$title"
 [ "$(field client | cut -f1-2)" = "$(scaled 477)	$(scaled 358)" ] ||
@@ -66,7 +66,7 @@ main=$xid
 if [ -n "${3:-}" ]; then
   shot_of "$main" "$shots/windows-welcome@$dpi.png"
   keys alt+e
-  wait_exit 20 || fail "Exit did not end the program"
+  wait_exit $patience || fail "Exit did not end the program"
   [ "$exit_status" -eq 0 ] || fail "Exit ended the program with status $exit_status"
   pass "Exit ends the program with status 0"
   exit 0
@@ -82,7 +82,7 @@ pass "welcome page, focus on Next"
 # Next with an empty list: the box, captioned with the program's title.
 keys alt+n
 keys alt+n
-answer_box 'Please add files to erase.' 10 "for Next on the empty list"
+answer_box 'Please add files to erase.' "for Next on the empty list"
 pass "empty-list box read and closed with Return"
 
 # Four files through the system's chooser, one of them read-only.
@@ -111,11 +111,11 @@ pass "the chooser's four files listed in order, each with its size, \"$txt_type\
 
 # Next runs the erase; the read-only file stops it with the failure box.
 keys alt+n
-answer_box "$eraseFailure" 30 "of erase failure for the read-only file"
+answer_box "$eraseFailure" "of erase failure for the read-only file"
 pass "one erase failure box, for the read-only file"
 
 result='Process Complete. 3 files wiped. Click Next to continue.'
-deadline=$((SECONDS + 30))
+deadline=$((SECONDS + patience))
 until read_window "$title" && [ -n "$(id_of Static "$result")" ]; do
   [ $SECONDS -lt $deadline ] || fail "no result line; the label reads $(text_of_class Static)"
   sleep 0.2
@@ -129,13 +129,13 @@ shot_of "$main" "$shots/windows-process.png"
 pass "\"$result\", the bar full, a, b and c gone, r.txt whole"
 
 keys alt+n
-deadline=$((SECONDS + 10))
+deadline=$((SECONDS + patience))
 until read_window "$title" && [ -n "$(id_of Button '&Close')" ]; do
   [ $SECONDS -lt $deadline ] || fail "Next did not turn into Close on the finish page"
   sleep 0.2
 done
 shot_of "$main" "$shots/windows-finish.png"
 keys alt+c
-wait_exit 20 || fail "Close did not end the program"
+wait_exit $patience || fail "Close did not end the program"
 [ "$exit_status" -eq 0 ] || fail "Close ended the program with status $exit_status"
 pass "Close on the finish page ends the program with status 0"

@@ -1,5 +1,5 @@
-# Sourced by the end-to-end tests of the Windows build: the real .exe under
-# wine64 in an X server of the test's own, driven by real keystrokes, its
+# Sourced by the end-to-end tests of the Windows builds: the real .exe under
+# wine (wine32 or wine64, as the program is built) in an X server of the test's own, driven by real keystrokes, its
 # windows read back through the Win32 API by readback.exe (built from
 # readback.cpp beside this file).
 #
@@ -14,10 +14,19 @@
 windows_dir=$(dirname "${BASH_SOURCE[0]}")
 . "$windows_dir/../xsession.sh"
 
-wine=${WINE64:-/usr/lib/wine/wine64}
-wineserver=${WINESERVER64:-/usr/lib/wine/wineserver}
-mingw_cxx=${MINGW_CXX:-x86_64-w64-mingw32-g++-posix}
-for tool in "$wine" "$wineserver"; do
+. "$windows_dir/../../windows/wine_loader.sh"
+
+# wine64 makes the prefix; the program and readback.exe, built for the same
+# machine, run under the loader for that machine (wine32's for 32-bit).
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+IFS=$'\t' read -r program_wine program_wine_package < <(wine_loader "$program") ||
+  { echo "FAIL: $program is not a Windows program for x86 or x86-64" >&2; exit 1; }
+case "$program_wine_package" in
+  wine32*) mingw_cxx=i686-w64-mingw32-g++-posix ;;
+  *) mingw_cxx=x86_64-w64-mingw32-g++-posix ;;
+esac
+for tool in "$wine" "$wineserver" "$program_wine"; do
   [ -x "$tool" ] || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
@@ -109,14 +118,14 @@ build_readback() {
 start_wine_program() {
   mkdir -p "$work/cwd"
   started_ms=$(now_ms)
-  (cd "$work/cwd" && exec "$wine" "$program" "$@") </dev/null >>"$work/app.log" 2>&1 &
+  (cd "$work/cwd" && exec "$program_wine" "$program" "$@") </dev/null >>"$work/app.log" 2>&1 &
   app_pid=$!
 }
 
 # --- Reading windows back ----------------------------------------------------
 
 rb() {
-  timeout 20 "$wine" "$readback" "$@" </dev/null 2>>"$work/readback.log"
+  timeout 20 "$program_wine" "$readback" "$@" </dev/null 2>>"$work/readback.log"
 }
 
 # Waits up to $2 seconds for a visible top-level window titled exactly $1 and
@@ -135,9 +144,13 @@ wait_title() {
   done
 }
 
-# Waits up to $2 seconds until no visible top-level window is titled $1.
+# Waits up to $2 seconds until no visible top-level window is titled $1
+# (asking readback again every half second, each ask within its own limit).
 wait_title_gone() {
-  rb gone "$1" $(($2 * 1000))
+  local deadline=$((SECONDS + $2))
+  until rb gone "$1" 500; do
+    [ $SECONDS -lt $deadline ] || return 1
+  done
 }
 
 # Re-reads the window titled $1 into `state`.
@@ -175,7 +188,7 @@ dialogs_summary() {
 # Sets xid to the X window of the program whose title matches the pattern $1.
 # The Win32 window can be visible a moment before its X window is mapped.
 x_window_of() {
-  wait_window "$1" "${2:-10}" || fail "no X window of the program titled /$1/"
+  wait_window "$1" "${2:-$patience}" || fail "no X window of the program titled /$1/"
   xid=$window
 }
 
@@ -184,7 +197,7 @@ x_window_of() {
 # window is enough for the whole program: wine hands each key to the window
 # that has the Win32 focus, so message boxes and the chooser get them too.
 focus_program() {
-  x_window_of "$1" "${2:-10}"
+  x_window_of "$1" "${2:-$patience}"
   focus "$xid"
 }
 
@@ -209,13 +222,13 @@ shot_of() { # X window, file
 choose_files() {
   local folder=$1 names='' name
   shift
-  wait_title Open 10 || fail "no file chooser titled \"Open\" appeared"
+  wait_title Open "$patience" || fail "no file chooser titled \"Open\" appeared"
   [ "$(field window | cut -f3)" = '#32770' ] || fail "the window titled Open is not a system dialog"
   type_text "$folder"
   keys Return
   # The "Look in" box (1137) names the folder once the chooser is there; a
   # folder that does not exist leaves it where it was, behind an error box.
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + patience))
   until read_window Open && [ "$(control_text 1137)" = "${folder##*\\}" ]; do
     [ $SECONDS -lt $deadline ] || fail "the chooser did not go to $folder: $(dialogs_summary)"
     sleep 0.2
@@ -223,7 +236,7 @@ choose_files() {
   for name; do names+="\"$name\" "; done
   type_text "${names% }"
   keys Return
-  wait_title_gone Open 10 || fail "the chooser is still open after choosing $*: $(dialogs_summary)"
+  wait_title_gone Open "$patience" || fail "the chooser is still open after choosing $*: $(dialogs_summary)"
 }
 
 # The Windows path of an absolute Unix path: a new prefix maps drive Z: to /.
