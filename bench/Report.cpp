@@ -13,6 +13,21 @@ std::string fixed(double value, int decimals)
     return text.str();
 }
 
+std::string count(int value)
+{
+    return std::to_string(value);
+}
+
+std::string milliseconds(double seconds)
+{
+    return fixed(seconds * 1000, 1) + " ms";
+}
+
+std::string ratio(double program, double baseline)
+{
+    return fixed(program / baseline, 2) + "x";
+}
+
 bool Target::met() const
 {
     return strictlyBelow ? measured < limit : measured <= limit;

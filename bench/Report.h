@@ -36,3 +36,8 @@ private:
 
 // `value` with `decimals` digits after the point.
 std::string fixed(double value, int decimals);
+
+// The table's cells: a count, a time, a ratio of two times.
+std::string count(int value);
+std::string milliseconds(double seconds);
+std::string ratio(double program, double baseline);

@@ -24,21 +24,6 @@
 
 namespace {
 
-std::string count(int value)
-{
-    return std::to_string(value);
-}
-
-std::string milliseconds(double seconds)
-{
-    return fixed(seconds * 1000, 1) + " ms";
-}
-
-std::string ratio(double program, double baseline)
-{
-    return fixed(program / baseline, 2) + "x";
-}
-
 void measureEraseRuns(WizardDriver& driver, Report& report)
 {
     struct Size {

@@ -1,0 +1,124 @@
+// The Windows program's speed and scale, measured as the Linux program's are:
+// the real Win32 window, each figure side by side with the bare work it
+// stands on, in the same process. Prints a table, then one "windows: " line
+// per target; exits 1 when a target is missed.
+#include "EraseBench.h"
+#include "ListBench.h"
+#include "MemoryBench.h"
+#include "PasteBench.h"
+#include "Report.h"
+#include "ScrollBench.h"
+#include "WindowDriver.h"
+#include "platform/Application.h"
+#include "platform/Native.h"
+#include "support/DisplaylessDesktop.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string>
+
+namespace {
+
+const std::string prefix = "windows: ";
+
+void measureEraseRuns(WindowDriver& driver, Report& report)
+{
+    struct Size {
+        int files;
+        int rounds;
+    };
+    for (const Size size : {Size{10'000, 3}, Size{100'000, 2}}) {
+        const EraseRunTimes times = measureEraseRun(driver, size.files, size.rounds);
+        report.addRow({"erase run vs bare loop", count(times.files), milliseconds(times.programSeconds),
+                       milliseconds(times.bareSeconds), ratio(times.programSeconds, times.bareSeconds)});
+        if (size.files == 100'000)
+            report.addTarget({prefix + "erase run, 100000 files", times.programSeconds / times.bareSeconds, 2,
+                              "x bare loop", false, 1.3, "x"});
+    }
+}
+
+void measureResponsiveness(WindowDriver& driver, Report& report)
+{
+    const int files = 100'000;
+    const EventLoopGaps gaps = measureEventLoopGaps(driver, files, 2);
+    report.addRow({"longest gap between message loop turns", count(files), milliseconds(gaps.longestSeconds),
+                   count(gaps.turns) + " turns", "-"});
+    report.addTarget(
+        {prefix + "event loop gap, 100000 files", gaps.longestSeconds * 1000, 2, " ms longest", true, 5, " ms"});
+}
+
+void measureScrolling(WindowDriver& driver, Report& report)
+{
+    const ScrollGaps gaps = measureScrollGaps(driver, 100'000, 2);
+    report.addRow({"longest gap between message loop turns, scrolling by pages", count(gaps.files),
+                   milliseconds(gaps.longestSeconds), milliseconds(gaps.meanSeconds) + " mean", "-"});
+    report.addTarget(
+        {prefix + "scroll gap, 100000 files", gaps.longestSeconds * 1000, 2, " ms longest", true, 16, " ms"});
+}
+
+void measureLists(WindowDriver& driver, Report& report)
+{
+    struct Size {
+        int paths;
+        int rounds;
+    };
+    for (const Size size : {Size{10'000, 5}, Size{100'000, 3}, Size{1'000'000, 2}}) {
+        const ListAddTimes times = measureListAdd(driver, size.paths, size.rounds);
+        report.addRow({"add files vs one byte sort, user's locale", count(times.paths),
+                       milliseconds(times.programSeconds), milliseconds(times.byteSortSeconds),
+                       ratio(times.programSeconds, times.byteSortSeconds)});
+        report.addTarget({prefix + "list in the user's locale against a byte sort, " + count(times.paths) + " paths",
+                          times.programSeconds / times.byteSortSeconds, 2, "x", false, 3, "x"});
+    }
+}
+
+void measurePastes(WindowDriver& driver, Report& report)
+{
+    const PasteTimes times = measurePaste(driver, 20'000, 3);
+    report.addRow({"paste vs byte sort and existence checks", count(times.files), milliseconds(times.programSeconds),
+                   milliseconds(times.baselineSeconds), ratio(times.programSeconds, times.baselineSeconds)});
+    report.addTarget({prefix + "paste of 20000 files against a byte sort and one existence check each",
+                      times.programSeconds / times.baselineSeconds, 2, "x", false, 5, "x"});
+}
+
+void measureMemory(Report& report)
+{
+    for (const int entries : {100'000, 1'000'000}) {
+        const ListMemory memory = measureListMemory(entries);
+        report.addRow({"list memory beyond path text", count(entries), fixed(memory.bytesPerEntry, 0) + " B/entry",
+                       "-", "-"});
+        report.addTarget({prefix + "list memory, " + count(entries) + " entries", memory.bytesPerEntry, 0,
+                          " bytes per entry", false, 200, " bytes per entry"});
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        if (const auto status = runOnDisplaylessDesktop())
+            return *status;
+        platform::native::initialize(argv[0]);
+        platform::Application.setTitle("Tolmerith");
+        if (argc == 3 && std::strcmp(argv[1], memoryChildOption) == 0)
+            return runMemoryChild(std::atoi(argv[2]));
+
+        Report report({"measure", "N", "program", "baseline", "ratio"});
+        WindowDriver driver;
+        driver.toAddFilesPage();
+        measureLists(driver, report);
+        measurePastes(driver, report);
+        measureScrolling(driver, report);
+        measureResponsiveness(driver, report);
+        measureEraseRuns(driver, report);
+        measureMemory(report);
+        report.print(std::cout);
+        return report.allTargetsMet() ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "benchmark failed: " << error.what() << '\n';
+        return 2;
+    }
+}
