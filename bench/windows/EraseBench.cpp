@@ -1,6 +1,7 @@
 #include "EraseBench.h"
 
 #include "BareErase.h"
+#include "FileTree.h"
 #include "Measure.h"
 #include "TurnProbe.h"
 #include "Utf16.h"
@@ -24,19 +25,7 @@ std::string fileName(int number)
 
 std::vector<std::string> createEmptyFiles(const ScratchFolder& folder, int files)
 {
-    std::vector<std::string> paths;
-    paths.reserve(static_cast<std::size_t>(files));
-    for (int number = 0; number < files; ++number)
-        paths.push_back(folder.write(fileName(number), {}));
-    return paths;
-}
-
-void expectAllGone(const ScratchFolder& folder, int files)
-{
-    for (int number = 0; number < files; ++number) {
-        if (folder.exists(fileName(number)))
-            throw std::runtime_error(fileName(number) + " survived the run");
-    }
+    return createFiles(folder, files, fileName, [](int) { return std::string(); });
 }
 
 // Lists `files` fresh files, times the click that erases them, and goes back
@@ -44,10 +33,11 @@ void expectAllGone(const ScratchFolder& folder, int files)
 double timeProgramRun(WindowDriver& driver, int files)
 {
     const ScratchFolder folder;
-    driver.addFiles(createEmptyFiles(folder, files));
+    const std::vector<std::string> paths = createEmptyFiles(folder, files);
+    driver.addFiles(paths);
     const double seconds = secondsTaken([&] { driver.startRun(); });
     driver.expectNoMessage();
-    expectAllGone(folder, files);
+    expectAllGone(paths);
     driver.backToAddFiles();
     return seconds;
 }
@@ -55,18 +45,20 @@ double timeProgramRun(WindowDriver& driver, int files)
 double timeBareRun(int files)
 {
     const ScratchFolder folder;
-    std::vector<std::wstring> paths;
-    for (const std::string& path : createEmptyFiles(folder, files))
-        paths.push_back(widen(path));
-    const double seconds = secondsTaken([&] { eraseBare(paths); });
-    expectAllGone(folder, files);
+    const std::vector<std::string> paths = createEmptyFiles(folder, files);
+    std::vector<std::wstring> widePaths;
+    for (const std::string& path : paths)
+        widePaths.push_back(widen(path));
+    const double seconds = secondsTaken([&] { eraseBare(widePaths); });
+    expectAllGone(paths);
     return seconds;
 }
 
 EventLoopGaps timeEventLoopGaps(WindowDriver& driver, int files)
 {
     const ScratchFolder folder;
-    driver.addFiles(createEmptyFiles(folder, files));
+    const std::vector<std::string> paths = createEmptyFiles(folder, files);
+    driver.addFiles(paths);
     std::vector<BenchClock::time_point> turns;
     {
         TurnProbe probe;
@@ -79,7 +71,7 @@ EventLoopGaps timeEventLoopGaps(WindowDriver& driver, int files)
         turns.push_back(ended);
     }
     driver.expectNoMessage();
-    expectAllGone(folder, files);
+    expectAllGone(paths);
     driver.backToAddFiles();
     // The probe must see the run's turns, or the gaps mean nothing.
     if (turns.size() < static_cast<std::size_t>(files) / 10)
@@ -101,11 +93,7 @@ EraseRunTimes measureEraseRun(WindowDriver& driver, int files, int rounds)
 
 EventLoopGaps measureEventLoopGaps(WindowDriver& driver, int files, int rounds)
 {
-    EventLoopGaps best = timeEventLoopGaps(driver, files);
-    for (int round = 1; round < rounds; ++round) {
-        const EventLoopGaps gaps = timeEventLoopGaps(driver, files);
-        if (gaps.longestSeconds < best.longestSeconds)
-            best = gaps;
-    }
-    return best;
+    return leastOf(
+        rounds, [&] { return timeEventLoopGaps(driver, files); },
+        [](const EventLoopGaps& gaps) { return gaps.longestSeconds; });
 }

@@ -1,6 +1,7 @@
 #include "PasteBench.h"
 
 #include "ChooserPaths.h"
+#include "FileTree.h"
 #include "Measure.h"
 #include "Utf16.h"
 #include "WindowDriver.h"
@@ -45,9 +46,10 @@ PasteTimes measurePaste(WindowDriver& driver, int files, int rounds)
 {
     const ScratchFolder folder;
     // The chooser's kind of names, as real files.
-    std::vector<std::string> paths;
-    for (std::string name : chooserPaths({}, files))
-        paths.push_back(folder.write(name, {}));
+    const std::vector<std::string> names = chooserPaths({}, files);
+    const std::vector<std::string> paths = createFiles(
+        folder, files, [&names](int number) { return names[static_cast<std::size_t>(number)]; },
+        [](int) { return std::string(); });
     const SideBySide times = sideBySide(
         rounds, [&] { return timeProgramPaste(driver, paths); }, [&] { return timeBaseline(paths); });
     return {files, times.programSeconds, times.baselineSeconds};

@@ -1,5 +1,6 @@
 #include "ScrollBench.h"
 
+#include "FileTree.h"
 #include "Measure.h"
 #include "WindowDriver.h"
 #include "platform/Native.h"
@@ -21,17 +22,17 @@ namespace {
 // by a name of its own kind, the unknown one included.
 const char* const extensions[] = {".txt", ".pdf", ".jpg", ".tar.gz", ".odt", ".cpp", ".mp3", ""};
 
-std::vector<std::string> createFiles(const ScratchFolder& folder, int files)
+std::vector<std::string> createDocuments(const ScratchFolder& folder, int files)
 {
-    std::vector<std::string> paths;
-    paths.reserve(static_cast<std::size_t>(files));
     const int kinds = static_cast<int>(std::size(extensions));
-    for (int number = 0; number < files; ++number) {
-        char name[48];
-        std::snprintf(name, sizeof name, "document-%07d%s", number, extensions[number % kinds]);
-        paths.push_back(folder.write(name, std::string(static_cast<std::size_t>(number % 3000), 'x')));
-    }
-    return paths;
+    return createFiles(
+        folder, files,
+        [kinds](int number) {
+            char name[48];
+            std::snprintf(name, sizeof name, "document-%07d%s", number, extensions[number % kinds]);
+            return std::string(name);
+        },
+        [](int number) { return std::string(static_cast<std::size_t>(number % 3000), 'x'); });
 }
 
 // Counts the details the list asks for, so a scroll that drew fewer pages
@@ -100,27 +101,14 @@ std::vector<BenchClock::duration> timeScroll(HWND list, int files)
 ScrollGaps measureScrollGaps(WindowDriver& driver, int files, int rounds)
 {
     const ScratchFolder folder;
-    driver.addFiles(createFiles(folder, files));
+    driver.addFiles(createDocuments(folder, files));
     platform::native::processMessages();
     driver.expectNoMessage();
     if (driver.listed() != files)
         throw std::runtime_error("the list did not take every file");
-    std::vector<BenchClock::duration> fastest = timeScroll(driver.listView(), files);
-    for (int round = 1; round < rounds; ++round) {
-        const std::vector<BenchClock::duration> gaps = timeScroll(driver.listView(), files);
-        if (gaps.size() != fastest.size())
-            throw std::runtime_error("two scrolls over the same list took different numbers of pages");
-        for (std::size_t page = 0; page < gaps.size(); ++page)
-            fastest[page] = std::min(fastest[page], gaps[page]);
-    }
+    std::vector<BenchClock::duration> fastest;
+    for (int round = 0; round < rounds; ++round)
+        keepFastestPages(fastest, timeScroll(driver.listView(), files));
     driver.clearList();
-    BenchClock::duration longest{};
-    BenchClock::duration total{};
-    for (const BenchClock::duration gap : fastest) {
-        longest = std::max(longest, gap);
-        total += gap;
-    }
-    const auto pages = static_cast<int>(fastest.size());
-    return {files, pages, std::chrono::duration<double>(longest).count(),
-            std::chrono::duration<double>(total).count() / pages};
+    return scrollGapsOf(files, fastest);
 }

@@ -30,12 +30,7 @@ void measureEraseRuns(WindowDriver& driver, Report& report)
         int rounds;
     };
     for (const Size size : {Size{10'000, 3}, Size{100'000, 2}}) {
-        const EraseRunTimes times = measureEraseRun(driver, size.files, size.rounds);
-        report.addRow({"erase run vs bare loop", count(times.files), milliseconds(times.programSeconds),
-                       milliseconds(times.bareSeconds), ratio(times.programSeconds, times.bareSeconds)});
-        if (size.files == 100'000)
-            report.addTarget({prefix + "erase run, 100000 files", times.programSeconds / times.bareSeconds, 2,
-                              "x bare loop", false, 1.3, "x"});
+        reportEraseRun(report, measureEraseRun(driver, size.files, size.rounds), prefix);
     }
 }
 
@@ -43,19 +38,12 @@ void measureResponsiveness(WindowDriver& driver, Report& report)
 {
     const int files = 100'000;
     const EventLoopGaps gaps = measureEventLoopGaps(driver, files, 2);
-    report.addRow({"longest gap between message loop turns", count(files), milliseconds(gaps.longestSeconds),
-                   count(gaps.turns) + " turns", "-"});
-    report.addTarget(
-        {prefix + "event loop gap, 100000 files", gaps.longestSeconds * 1000, 2, " ms longest", true, 5, " ms"});
+    reportEventLoopGap(report, files, gaps.longestSeconds, count(gaps.turns) + " turns", prefix);
 }
 
 void measureScrolling(WindowDriver& driver, Report& report)
 {
-    const ScrollGaps gaps = measureScrollGaps(driver, 100'000, 2);
-    report.addRow({"longest gap between message loop turns, scrolling by pages", count(gaps.files),
-                   milliseconds(gaps.longestSeconds), milliseconds(gaps.meanSeconds) + " mean", "-"});
-    report.addTarget(
-        {prefix + "scroll gap, 100000 files", gaps.longestSeconds * 1000, 2, " ms longest", true, 16, " ms"});
+    reportScrollGaps(report, measureScrollGaps(driver, 100'000, 2), prefix);
 }
 
 void measureLists(WindowDriver& driver, Report& report)
@@ -85,13 +73,8 @@ void measurePastes(WindowDriver& driver, Report& report)
 
 void measureMemory(Report& report)
 {
-    for (const int entries : {100'000, 1'000'000}) {
-        const ListMemory memory = measureListMemory(entries);
-        report.addRow({"list memory beyond path text", count(entries), fixed(memory.bytesPerEntry, 0) + " B/entry",
-                       "-", "-"});
-        report.addTarget({prefix + "list memory, " + count(entries) + " entries", memory.bytesPerEntry, 0,
-                          " bytes per entry", false, 200, " bytes per entry"});
-    }
+    for (const int entries : {100'000, 1'000'000})
+        reportListMemory(report, measureListMemory(entries), prefix);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ WINDOWS_PACKAGES=(
 
 # build_windows ARCH [CMAKE ARGUMENTS...]: configures and builds
 # build-windows/ARCH (i686 or x86_64) from the repository's root, the current
-# folder, in Release unless the arguments say otherwise.
+# folder, in Release unless the arguments say otherwise. WINDOWS_BUILD_ROOT
+# names another folder than build-windows.
 build_windows() {
   local arch=${1:-}
   case "$arch" in
@@ -36,8 +37,9 @@ build_windows() {
       ;;
   esac
   shift
-  cmake -S . -B "build-windows/$arch" -G Ninja \
+  local folder=${WINDOWS_BUILD_ROOT:-build-windows}/$arch
+  cmake -S . -B "$folder" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64-$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release "$@"
-  cmake --build "build-windows/$arch"
+  cmake --build "$folder"
 }

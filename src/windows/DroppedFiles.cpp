@@ -5,7 +5,6 @@
 
 #include <shlobj.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -75,10 +74,13 @@ std::vector<std::string> filesOf(HDROP drop)
     } else {
         names = widenAnsi({reinterpret_cast<const char*>(block) + header.pFiles, bytes});
     }
-    // Names end with a NUL each, the list with an empty name.
+    // Names end with a NUL each, the list with an empty name; a name that
+    // the block ends inside may be cut short, and is left out.
     std::vector<std::string> paths;
     for (std::size_t at = 0; at < names.size() && names[at] != L'\0';) {
-        const std::size_t end = std::min(names.find(L'\0', at), names.size());
+        const std::size_t end = names.find(L'\0', at);
+        if (end == std::wstring::npos)
+            break;
         paths.push_back(narrow(std::wstring_view(names).substr(at, end - at)));
         at = end + 1;
     }
