@@ -33,12 +33,20 @@ bool Target::met() const
     return strictlyBelow ? measured < limit : measured <= limit;
 }
 
-Report::Report(std::vector<std::string> columns) : columns_(std::move(columns)) {}
+Report::Report(std::vector<std::string> columns, std::ostream* progress)
+    : columns_(std::move(columns)), progress_(progress)
+{
+}
 
 void Report::addRow(std::vector<std::string> cells)
 {
     if (cells.size() != columns_.size())
         throw std::invalid_argument("a row needs one cell per column");
+    if (progress_ != nullptr) {
+        for (std::size_t at = 0; at < cells.size(); ++at)
+            *progress_ << cells[at] << (at + 1 < cells.size() ? "  " : "\n");
+        *progress_ << std::flush;
+    }
     rows_.push_back(std::move(cells));
 }
 

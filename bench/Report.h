@@ -21,7 +21,9 @@ struct Target {
 // The table of every measurement, then one line per target.
 class Report {
 public:
-    explicit Report(std::vector<std::string> columns);
+    // With `progress`, each row is also written there as it is added, so a
+    // long run shows how far it has come.
+    explicit Report(std::vector<std::string> columns, std::ostream* progress = nullptr);
 
     void addRow(std::vector<std::string> cells);
     void addTarget(Target target);
@@ -30,6 +32,7 @@ public:
 
 private:
     std::vector<std::string> columns_;
+    std::ostream* progress_;
     std::vector<std::vector<std::string>> rows_;
     std::vector<Target> targets_;
 };

@@ -1,6 +1,7 @@
 #include "FileTree.h"
 
 #include "Utf16.h"
+#include "platform/Native.h"
 
 #include <windows.h>
 
@@ -9,6 +10,31 @@
 namespace {
 
 constexpr int filesPerFolder = 1000;
+
+[[noreturn]] void fail(const char* call)
+{
+    platform::native::raiseLastSystemError(call);
+}
+
+// Through the system's calls alone: each of Wine's goes through its server,
+// and the C library's streams make several per file.
+void writeFile(const std::string& path, const std::string& content)
+{
+    const HANDLE file =
+        CreateFileW(widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        fail("CreateFileW");
+    DWORD written = 0;
+    const bool wrote = content.empty() ||
+                       (WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr) &&
+                        written == content.size());
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    if (!wrote) {
+        SetLastError(error);
+        fail("WriteFile");
+    }
+}
 
 }  // namespace
 
@@ -24,7 +50,8 @@ std::vector<std::string> createFiles(const ScratchFolder& folder, int files,
             subfolder = "part-" + std::to_string(number / filesPerFolder);
             folder.folder(subfolder);
         }
-        paths.push_back(folder.write(subfolder + "\\" + name(number), content(number)));
+        paths.push_back(folder.path(subfolder + "\\" + name(number)));
+        writeFile(paths.back(), content(number));
     }
     return paths;
 }

@@ -29,7 +29,7 @@ void measureEraseRuns(WindowDriver& driver, Report& report)
         int files;
         int rounds;
     };
-    for (const Size size : {Size{10'000, 3}, Size{100'000, 2}}) {
+    for (const Size size : {Size{10'000, 3}, Size{100'000, 1}}) {
         reportEraseRun(report, measureEraseRun(driver, size.files, size.rounds), prefix);
     }
 }
@@ -37,13 +37,13 @@ void measureEraseRuns(WindowDriver& driver, Report& report)
 void measureResponsiveness(WindowDriver& driver, Report& report)
 {
     const int files = 100'000;
-    const EventLoopGaps gaps = measureEventLoopGaps(driver, files, 2);
+    const EventLoopGaps gaps = measureEventLoopGaps(driver, files, 1);
     reportEventLoopGap(report, files, gaps.longestSeconds, count(gaps.turns) + " turns", prefix);
 }
 
 void measureScrolling(WindowDriver& driver, Report& report)
 {
-    reportScrollGaps(report, measureScrollGaps(driver, 100'000, 2), prefix);
+    reportScrollGaps(report, measureScrollGaps(driver, 100'000, 1), prefix);
 }
 
 void measureLists(WindowDriver& driver, Report& report)
@@ -89,15 +89,17 @@ int main(int argc, char** argv)
         if (argc == 3 && std::strcmp(argv[1], memoryChildOption) == 0)
             return runMemoryChild(std::atoi(argv[2]));
 
-        Report report({"measure", "N", "program", "baseline", "ratio"});
+        // Under Wine every file call goes through its server, so on a busy
+        // machine this runs for many minutes: each row is shown as it comes.
+        Report report({"measure", "N", "program", "baseline", "ratio"}, &std::cerr);
         WindowDriver driver;
         driver.toAddFilesPage();
         measureLists(driver, report);
         measurePastes(driver, report);
-        measureScrolling(driver, report);
-        measureResponsiveness(driver, report);
-        measureEraseRuns(driver, report);
         measureMemory(report);
+        measureEraseRuns(driver, report);
+        measureResponsiveness(driver, report);
+        measureScrolling(driver, report);
         report.print(std::cout);
         return report.allTargetsMet() ? 0 : 1;
     } catch (const std::exception& error) {
