@@ -38,9 +38,10 @@ int runMemoryChild(int entries)
 {
     WindowDriver driver;
     driver.toAddFilesPage();
+    // Before the paths are made: they are the chooser's, and then the list's.
+    const PROCESS_MEMORY_COUNTERS before = memoryNow();
     std::vector<std::string> paths = chooserPaths(listFolder, entries);
     const std::size_t text = textBytes(paths);
-    const PROCESS_MEMORY_COUNTERS before = memoryNow();
     driver.addFiles(std::move(paths));
     platform::native::processMessages();
     driver.expectNoMessage();
