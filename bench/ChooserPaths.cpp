@@ -3,9 +3,8 @@
 #include <array>
 #include <random>
 
-std::vector<std::string> chooserPaths(int count)
+std::vector<std::string> chooserPaths(const std::string& folder, int count)
 {
-    static constexpr char folder[] = "/home/user/Documents/Quarterly reports/";
     static constexpr char nameCharacters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 _-";
     static constexpr std::array<const char*, 4> extensions{".pdf", ".docx", ".txt", ".jpg"};
@@ -21,7 +20,7 @@ std::vector<std::string> chooserPaths(int count)
         const int length = nameLength(random);
         const char* const suffix = extensions[extension(random)];
         std::string path;
-        path.reserve(sizeof folder - 1 + static_cast<std::size_t>(length) + 5);
+        path.reserve(folder.size() + static_cast<std::size_t>(length) + 5);
         path.append(folder);
         for (int at = 0; at < length; ++at)
             path.push_back(nameCharacters[character(random)]);

@@ -132,11 +132,7 @@ EventLoopGaps timeEventLoopGaps(WizardDriver& driver, int files)
 
 EventLoopGaps measureEventLoopGaps(WizardDriver& driver, int files, int rounds)
 {
-    EventLoopGaps best = timeEventLoopGaps(driver, files);
-    for (int round = 1; round < rounds; ++round) {
-        const EventLoopGaps gaps = timeEventLoopGaps(driver, files);
-        if (gaps.longestSeconds < best.longestSeconds)
-            best = gaps;
-    }
-    return best;
+    return leastOf(
+        rounds, [&] { return timeEventLoopGaps(driver, files); },
+        [](const EventLoopGaps& gaps) { return gaps.longestSeconds; });
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-class WizardDriver;
+#include "Figures.h"
 
-struct EraseRunTimes {
-    int files;
-    double programSeconds;  // the erase run of the real window
-    double bareSeconds;     // the same system calls in a bare loop
-};
+class WizardDriver;
 
 // Erases `files` fresh empty files with the program and with the bare loop,
 // alternating, `rounds` times each; keeps the fastest of each. The driver

@@ -47,7 +47,7 @@ double timeByteSort(const std::vector<std::string>& paths)
 
 ListAddTimes measureListAdd(WizardDriver& driver, int paths, int rounds)
 {
-    const std::vector<std::string> chosen = chooserPaths(paths);
+    const std::vector<std::string> chosen = chooserPaths(listFolder, paths);
     std::vector<double> program;
     std::vector<double> listSort;
     std::vector<double> byteSort;

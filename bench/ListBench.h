@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+
 class WizardDriver;
+
+// Where the paths of a measured pass are, as the chooser gives them.
+inline const std::string listFolder = "/home/user/Documents/Quarterly reports/";
 
 struct ListAddTimes {
     int paths;

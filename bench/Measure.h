@@ -42,3 +42,17 @@ SideBySide sideBySide(int rounds, Program program, Baseline baseline)
     }
     return {fastest(programRounds), fastest(baselineRounds)};
 }
+
+// Of `rounds` calls of `measure`, the result whose `key` is least: the round
+// least disturbed by the rest of the machine.
+template <class Measure, class Key>
+auto leastOf(int rounds, Measure measure, Key key)
+{
+    auto best = measure();
+    for (int round = 1; round < rounds; ++round) {
+        auto next = measure();
+        if (key(next) < key(best))
+            best = std::move(next);
+    }
+    return best;
+}

@@ -1,6 +1,7 @@
 #include "MemoryBench.h"
 
 #include "ChooserPaths.h"
+#include "ListBench.h"
 #include "WizardDriver.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,7 @@ int runMemoryChild(int entries)
     resetPeakResident();
     const long long before = peakResidentBytes();
 
-    std::vector<std::string> paths = chooserPaths(entries);
+    std::vector<std::string> paths = chooserPaths(listFolder, entries);
     const std::size_t text = textBytes(paths);
     driver.addFiles(std::move(paths));
     QCoreApplication::processEvents();

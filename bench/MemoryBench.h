@@ -1,9 +1,6 @@
 #pragma once
 
-struct ListMemory {
-    int entries;
-    double bytesPerEntry;  // growth of peak resident memory beyond the path text
-};
+#include "Figures.h"
 
 // Runs the measurement in a fresh process of this program, so no earlier
 // peak hides this one.

@@ -13,17 +13,40 @@ std::string fixed(double value, int decimals)
     return text.str();
 }
 
+std::string count(int value)
+{
+    return std::to_string(value);
+}
+
+std::string milliseconds(double seconds)
+{
+    return fixed(seconds * 1000, 1) + " ms";
+}
+
+std::string ratio(double program, double baseline)
+{
+    return fixed(program / baseline, 2) + "x";
+}
+
 bool Target::met() const
 {
     return strictlyBelow ? measured < limit : measured <= limit;
 }
 
-Report::Report(std::vector<std::string> columns) : columns_(std::move(columns)) {}
+Report::Report(std::vector<std::string> columns, std::ostream* progress)
+    : columns_(std::move(columns)), progress_(progress)
+{
+}
 
 void Report::addRow(std::vector<std::string> cells)
 {
     if (cells.size() != columns_.size())
         throw std::invalid_argument("a row needs one cell per column");
+    if (progress_ != nullptr) {
+        for (std::size_t at = 0; at < cells.size(); ++at)
+            *progress_ << cells[at] << (at + 1 < cells.size() ? "  " : "\n");
+        *progress_ << std::flush;
+    }
     rows_.push_back(std::move(cells));
 }
 

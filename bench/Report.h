@@ -21,7 +21,9 @@ struct Target {
 // The table of every measurement, then one line per target.
 class Report {
 public:
-    explicit Report(std::vector<std::string> columns);
+    // With `progress`, each row is also written there as it is added, so a
+    // long run shows how far it has come.
+    explicit Report(std::vector<std::string> columns, std::ostream* progress = nullptr);
 
     void addRow(std::vector<std::string> cells);
     void addTarget(Target target);
@@ -30,9 +32,15 @@ public:
 
 private:
     std::vector<std::string> columns_;
+    std::ostream* progress_;
     std::vector<std::vector<std::string>> rows_;
     std::vector<Target> targets_;
 };
 
 // `value` with `decimals` digits after the point.
 std::string fixed(double value, int decimals);
+
+// The table's cells: a count, a time, a ratio of two times.
+std::string count(int value);
+std::string milliseconds(double seconds);
+std::string ratio(double program, double baseline);

@@ -114,24 +114,10 @@ ScrollGaps measureScrollGaps(WizardDriver& driver, int files, int rounds)
     if (view == nullptr || view->model()->rowCount() != files)
         throw std::runtime_error("the list did not take every file");
 
-    std::vector<BenchClock::duration> fastest = timeScroll(*view, files);
-    for (int round = 1; round < rounds; ++round) {
-        const std::vector<BenchClock::duration> gaps = timeScroll(*view, files);
-        if (gaps.size() != fastest.size())
-            throw std::runtime_error("two scrolls over the same list took different numbers of pages");
-        for (std::size_t page = 0; page < gaps.size(); ++page)
-            fastest[page] = std::min(fastest[page], gaps[page]);
-    }
+    std::vector<BenchClock::duration> fastest;
+    for (int round = 0; round < rounds; ++round)
+        keepFastestPages(fastest, timeScroll(*view, files));
     expectDetailsShown(*view);
     driver.clearList();
-
-    BenchClock::duration longest{};
-    BenchClock::duration total{};
-    for (const BenchClock::duration gap : fastest) {
-        longest = std::max(longest, gap);
-        total += gap;
-    }
-    const auto pages = static_cast<int>(fastest.size());
-    return {files, pages, std::chrono::duration<double>(longest).count(),
-            std::chrono::duration<double>(total).count() / pages};
+    return scrollGapsOf(files, fastest);
 }

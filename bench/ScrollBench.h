@@ -1,13 +1,8 @@
 #pragma once
 
-class WizardDriver;
+#include "Figures.h"
 
-struct ScrollGaps {
-    int files;
-    int pages;              // page steps from the top of the list to its end
-    double longestSeconds;  // the longest stretch between two event loop turns
-    double meanSeconds;     // the mean stretch: one page scrolled and drawn
-};
+class WizardDriver;
 
 // Lists `files` real files of varied types, so every row drawn reads real
 // details, and scrolls the list from its top to its end one page per turn

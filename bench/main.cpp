@@ -24,21 +24,6 @@
 
 namespace {
 
-std::string count(int value)
-{
-    return std::to_string(value);
-}
-
-std::string milliseconds(double seconds)
-{
-    return fixed(seconds * 1000, 1) + " ms";
-}
-
-std::string ratio(double program, double baseline)
-{
-    return fixed(program / baseline, 2) + "x";
-}
-
 void measureEraseRuns(WizardDriver& driver, Report& report)
 {
     struct Size {
@@ -46,12 +31,7 @@ void measureEraseRuns(WizardDriver& driver, Report& report)
         int rounds;
     };
     for (const Size size : {Size{10'000, 5}, Size{100'000, 3}}) {
-        const EraseRunTimes times = measureEraseRun(driver, size.files, size.rounds);
-        report.addRow({"erase run vs bare loop", count(times.files), milliseconds(times.programSeconds),
-                       milliseconds(times.bareSeconds), ratio(times.programSeconds, times.bareSeconds)});
-        if (size.files == 100'000)
-            report.addTarget({"erase run, 100000 files", times.programSeconds / times.bareSeconds, 2,
-                              "x bare loop", false, 1.3, "x"});
+        reportEraseRun(report, measureEraseRun(driver, size.files, size.rounds), "");
     }
 }
 
@@ -98,30 +78,20 @@ void measureLists(WizardDriver& driver, Report& report)
 
 void measureMemory(Report& report)
 {
-    for (const int entries : {100'000, 1'000'000}) {
-        const ListMemory memory = measureListMemory(entries);
-        report.addRow({"list memory beyond path text", count(entries), fixed(memory.bytesPerEntry, 0) + " B/entry",
-                       "-", "-"});
-        report.addTarget({"list memory, " + count(entries) + " entries", memory.bytesPerEntry, 0,
-                          " bytes per entry", false, 200, " bytes per entry"});
-    }
+    for (const int entries : {100'000, 1'000'000})
+        reportListMemory(report, measureListMemory(entries), "");
 }
 
 void measureResponsiveness(WizardDriver& driver, Report& report)
 {
     const int files = 100'000;
     const EventLoopGaps gaps = measureEventLoopGaps(driver, files, 3);
-    report.addRow({"longest gap between event loop turns", count(files), milliseconds(gaps.longestSeconds),
-                   milliseconds(gaps.longestCpuSeconds) + " on CPU", "-"});
-    report.addTarget({"event loop gap, 100000 files", gaps.longestSeconds * 1000, 2, " ms longest", true, 5, " ms"});
+    reportEventLoopGap(report, files, gaps.longestSeconds, milliseconds(gaps.longestCpuSeconds) + " on CPU", "");
 }
 
 void measureScrolling(WizardDriver& driver, Report& report)
 {
-    const ScrollGaps gaps = measureScrollGaps(driver, 100'000, 3);
-    report.addRow({"longest gap between event loop turns, scrolling by pages", count(gaps.files),
-                   milliseconds(gaps.longestSeconds), milliseconds(gaps.meanSeconds) + " mean", "-"});
-    report.addTarget({"scroll gap, 100000 files", gaps.longestSeconds * 1000, 2, " ms longest", true, 16, " ms"});
+    reportScrollGaps(report, measureScrollGaps(driver, 100'000, 3), "");
 }
 
 }  // namespace

@@ -42,9 +42,10 @@ ensure_wine32() {
 
 # build_windows ARCH [CMAKE ARGUMENTS...]: configures and builds
 # build-windows/ARCH (i686 or x86_64) from the repository's root, the current
-# folder, in Release unless the arguments say otherwise. The program's
-# installer goes beside the two build folders:
-# build-windows/tolmerith-<version>-x86.msi or -x64.msi.
+# folder, in Release unless the arguments say otherwise. WINDOWS_BUILD_ROOT
+# names another folder than build-windows. The program's installer goes
+# beside the two build folders: build-windows/tolmerith-<version>-x86.msi or
+# -x64.msi.
 build_windows() {
   local arch=${1:-}
   case "$arch" in
@@ -55,10 +56,11 @@ build_windows() {
       ;;
   esac
   shift
-  cmake -S . -B "build-windows/$arch" -G Ninja \
+  local folder=${WINDOWS_BUILD_ROOT:-build-windows}/$arch
+  cmake -S . -B "$folder" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64-$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DTOLMERITH_INSTALLER_DIR="$PWD/build-windows" "$@"
-  cmake --build "build-windows/$arch"
+  cmake --build "$folder"
 }
 
 # windows_tests_registered ARCH: true when build-windows/ARCH registered its

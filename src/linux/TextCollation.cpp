@@ -1,5 +1,7 @@
 #include "TextCollation.h"
 
+#include "SharedFolder.h"
+
 #include <unicode/ucol.h>
 #include <unicode/uiter.h>
 #include <unicode/uset.h>
@@ -220,25 +222,6 @@ std::uint64_t bigEndian(const unsigned char (&bytes)[sizeof(std::uint64_t)])
 
 using platform::native::ListRowText;
 
-// How many leading bytes every text shares, cut back to just after a '/':
-// the folder a pass of the chooser usually comes from.
-std::size_t sharedFolderLength(const std::vector<ListRowText>& rows)
-{
-    const char* const first = rows.front().text;
-    std::size_t shared = std::strlen(first);
-    for (const ListRowText& row : rows) {
-        if (std::strncmp(row.text, first, shared) == 0)
-            continue;
-        std::size_t same = 0;
-        while (same < shared && row.text[same] == first[same])
-            ++same;
-        shared = same;
-    }
-    while (shared > 0 && first[shared - 1] != '/')
-        --shared;
-    return shared;
-}
-
 }  // namespace
 
 void TextCollation::CloseCollator::operator()(UCollator* collator) const
@@ -384,7 +367,7 @@ void TextCollation::sort(std::vector<ListRowText>& rows) const
     // Behind the shared folder the first characters of each name nearly
     // always differ, so most comparisons are one of two numbers held beside
     // the row, and only near-equal names are collated in full.
-    const std::size_t from = cutsAfterSlash_ ? sharedFolderLength(rows) : 0;
+    const std::size_t from = cutsAfterSlash_ ? sharedFolderLength(rows, "/") : 0;
     struct Keyed {
         std::uint64_t key;
         const char* text;

@@ -1,3 +1,5 @@
+#include "SharedFolder.h"
+#include "SortKeys.h"
 #include "Utf16.h"
 #include "platform/Native.h"
 
@@ -5,14 +7,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 namespace platform::native {
 
 namespace {
 
-// A UTF-8 text in the form the system compares. Sorting a long list converts
-// each name about log2(n) times, so names of ordinary length stay on the stack.
+// A UTF-8 text in the form the system compares; names of ordinary length
+// stay on the stack.
 class WideText {
 public:
     explicit WideText(const char* utf8)
@@ -38,6 +41,46 @@ private:
     const wchar_t* text_ = nullptr;
 };
 
+// Appends `utf8` and its NUL to `texts` as UTF-16.
+void appendWide(const char* utf8, std::wstring& texts)
+{
+    const std::size_t bytes = std::strlen(utf8) + 1;
+    const std::size_t at = texts.size();
+    // UTF-16 never needs more units than UTF-8 has bytes.
+    texts.resize(at + bytes);
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, static_cast<int>(bytes), texts.data() + at,
+                                           static_cast<int>(bytes));
+    if (length == 0)
+        raiseLastSystemError("MultiByteToWideChar");
+    texts.resize(at + static_cast<std::size_t>(length));
+}
+
+// Where a pass may be compared from: after the folder all its texts share,
+// unless a text goes on there with a character that belongs to the folder's
+// last one, which the comparison would then read differently.
+std::size_t comparedFrom(const std::vector<ListRowText>& rows, const SortKeys& keys)
+{
+    // '/' and '\\' never stand inside a UTF-8 sequence: the cut splits no
+    // character.
+    const std::size_t shared = sharedFolderLength(rows, "\\/");
+    if (shared == 0)
+        return 0;
+    for (const ListRowText& row : rows) {
+        const auto lead = static_cast<unsigned char>(row.text[shared]);
+        if (lead < 0x80)
+            continue;
+        // The first character, two units at most.
+        std::array<char, 5> first{};
+        std::size_t length = 1;
+        while (length < 4 && (static_cast<unsigned char>(row.text[shared + length]) & 0xc0) == 0x80)
+            ++length;
+        std::memcpy(first.data(), row.text + shared, length);
+        if (!keys.startsAnElement(WideText(first.data()).get()))
+            return 0;
+    }
+    return shared;
+}
+
 }  // namespace
 
 int compareListText(const char* left, const char* right)
@@ -51,12 +94,41 @@ int compareListText(const char* left, const char* right)
 
 void sortListRows(std::vector<ListRowText>& rows)
 {
-    // One pair at a time through lstrcmpW, so a pass lands in exactly the
-    // order its comparisons give when each path is inserted on its own.
-    std::sort(rows.begin(), rows.end(), [](const ListRowText& left, const ListRowText& right) {
-        const int order = compareListText(left.text, right.text);
-        return order < 0 || (order == 0 && left.row < right.row);
+    if (rows.size() < 2)
+        return;
+    // Each text is converted once for the whole pass, and most comparisons
+    // are one of two sort key prefixes held beside the row: lstrcmpW, a
+    // conversion and a collation per call, decides only between texts whose
+    // prefixes are equal. Behind the folder a pass shares, the first
+    // characters of each name nearly always differ.
+    const SortKeys& keys = SortKeys::current();
+    const std::size_t from = comparedFrom(rows, keys);
+    std::wstring texts;
+    struct Keyed {
+        SortKeyPrefix key;
+        std::size_t wide;  // where the text stands in `texts`
+        ListRowText row;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(rows.size());
+    std::size_t units = 0;
+    for (const ListRowText& row : rows)
+        units += std::strlen(row.text + from) + 1;
+    texts.reserve(units);
+    for (const ListRowText& row : rows) {
+        keyed.push_back({{}, texts.size(), row});
+        appendWide(row.text + from, texts);
+    }
+    for (Keyed& entry : keyed)
+        entry.key = keys.prefixOf(texts.c_str() + entry.wide);
+    std::sort(keyed.begin(), keyed.end(), [&texts](const Keyed& left, const Keyed& right) {
+        if (left.key != right.key)
+            return left.key < right.key;
+        const int order = lstrcmpW(texts.c_str() + left.wide, texts.c_str() + right.wide);
+        return order < 0 || (order == 0 && left.row.row < right.row.row);
     });
+    for (std::size_t at = 0; at < rows.size(); ++at)
+        rows[at] = keyed[at].row;
 }
 
 }  // namespace platform::native

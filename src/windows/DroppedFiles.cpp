@@ -3,6 +3,11 @@
 #include "Utf16.h"
 #include "platform/Native.h"
 
+#include <shlobj.h>
+
+#include <cstring>
+#include <string_view>
+
 using platform::native::raiseLastSystemError;
 
 namespace {
@@ -17,19 +22,67 @@ public:
     ~ClipboardCloser() { CloseClipboard(); }
 };
 
+// A locked block is unlocked whatever becomes of what was read from it.
+class GlobalUnlocker {
+public:
+    explicit GlobalUnlocker(HGLOBAL block) : block_(block) {}
+    GlobalUnlocker(const GlobalUnlocker&) = delete;
+    GlobalUnlocker& operator=(const GlobalUnlocker&) = delete;
+    ~GlobalUnlocker() { GlobalUnlock(block_); }
+
+private:
+    HGLOBAL block_;
+};
+
+// Names of a drop list in the ANSI code page, as older programs make them.
+std::wstring widenAnsi(std::string_view names)
+{
+    if (names.empty())
+        return {};
+    const int size = static_cast<int>(names.size());
+    const int length = MultiByteToWideChar(CP_ACP, 0, names.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    if (length == 0 || MultiByteToWideChar(CP_ACP, 0, names.data(), size, wide.data(), length) == 0)
+        raiseLastSystemError("MultiByteToWideChar");
+    return wide;
+}
+
 }  // namespace
 
 std::vector<std::string> filesOf(HDROP drop)
 {
-    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    // DragQueryFileW looks each file up from the list's start again, so
+    // reading n files that way takes n²/2 steps: the list is read once, from
+    // the block the drop is made of. It comes from another program, so no
+    // name is read past the block's end.
+    const auto* const block = static_cast<const BYTE*>(GlobalLock(drop));
+    if (block == nullptr)
+        raiseLastSystemError("GlobalLock");
+    const GlobalUnlocker unlocker(drop);
+    const SIZE_T size = GlobalSize(drop);
+    DROPFILES header{};
+    if (size < sizeof header)
+        return {};
+    std::memcpy(&header, block, sizeof header);
+    if (header.pFiles >= size)
+        return {};
+    const std::size_t bytes = size - header.pFiles;
+    std::wstring names;
+    if (header.fWide) {
+        names.resize(bytes / sizeof(wchar_t));
+        std::memcpy(names.data(), block + header.pFiles, names.size() * sizeof(wchar_t));
+    } else {
+        names = widenAnsi({reinterpret_cast<const char*>(block) + header.pFiles, bytes});
+    }
+    // Names end with a NUL each, the list with an empty name; a name that
+    // the block ends inside may be cut short, and is left out.
     std::vector<std::string> paths;
-    paths.reserve(count);
-    for (UINT file = 0; file < count; ++file) {
-        // Without the terminating NUL, which the copy needs room for.
-        const UINT length = DragQueryFileW(drop, file, nullptr, 0);
-        std::wstring path(length + 1, L'\0');
-        path.resize(DragQueryFileW(drop, file, path.data(), length + 1));
-        paths.push_back(narrow(path));
+    for (std::size_t at = 0; at < names.size() && names[at] != L'\0';) {
+        const std::size_t end = names.find(L'\0', at);
+        if (end == std::wstring::npos)
+            break;
+        paths.push_back(narrow(std::wstring_view(names).substr(at, end - at)));
+        at = end + 1;
     }
     return paths;
 }

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 using platform::native::raiseLastSystemError;
 
@@ -73,15 +75,21 @@ std::wstring sizeText(ULONGLONG bytes)
 }
 
 // By name alone: nothing is opened, and the shell's handlers for the type
-// never run.
+// never run. The shell reads the name from the registry, a dozen reads that
+// take as long as the rest of a row's details many times over; as it goes by
+// the extension alone, each extension's is asked for once.
 std::wstring typeName(std::wstring_view name)
 {
     const std::wstring file(name);
+    thread_local std::unordered_map<std::wstring, std::wstring> byExtension;
+    const std::wstring extension = PathFindExtensionW(file.c_str());
+    if (const auto known = byExtension.find(extension); known != byExtension.end())
+        return known->second;
     SHFILEINFOW info{};
     if (SHGetFileInfoW(file.c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof info,
                        SHGFI_TYPENAME | SHGFI_USEFILEATTRIBUTES) == 0)
         raiseLastSystemError("SHGetFileInfoW");
-    return info.szTypeName;
+    return byExtension.emplace(extension, info.szTypeName).first->second;
 }
 
 // The text a call of the GetDateFormatEx kind writes, asked for its length

@@ -109,6 +109,15 @@ Form1Window::~Form1Window()
     DestroyWindow(window_);
 }
 
+HWND Form1Window::control(std::string_view name) const
+{
+    for (std::size_t row = 0; row < form1Layout.size(); ++row) {
+        if (form1Layout[row].name == name)
+            return windows_[row];
+    }
+    throw std::invalid_argument("no control of that name");
+}
+
 void Form1Window::show()
 {
     ShowWindow(window_, SW_SHOWDEFAULT);

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 // Form1 on Win32: the controls of the generated layout, placed and scaled for
 // the window's dpi, their events handed to TForm1's handlers, the system's
@@ -33,6 +34,8 @@ public:
     ~Form1Window() override;
 
     HWND handle() const { return window_; }
+    // The control that Unit1.ui names `name`; throws when there is none.
+    HWND control(std::string_view name) const;
     TForm1& form() { return *form_; }
 
     // Turns a key message for this window or its controls into the window's

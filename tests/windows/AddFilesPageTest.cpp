@@ -11,12 +11,12 @@
 #include "platform/Native.h"
 #include "support/Hooks.h"
 #include "support/ScratchFolder.h"
+#include "support/Win32User.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
-#include <shlobj.h>
 
 #include <algorithm>
 #include <array>
@@ -33,25 +33,13 @@ namespace {
     platform::native::raiseLastSystemError(call);
 }
 
-BOOL CALLBACK findListView(HWND child, LPARAM found)
-{
-    std::array<wchar_t, 64> name{};
-    if (GetClassNameW(child, name.data(), static_cast<int>(name.size())) == 0 ||
-        std::wstring_view(name.data()) != WC_LISTVIEWW)
-        return TRUE;
-    *reinterpret_cast<HWND*>(found) = child;
-    return FALSE;
-}
-
 // The window as the program makes it, the application's main window for as
 // long as it stands, so that the application's message loop serves it.
 class Window {
 public:
     Window()
     {
-        EnumChildWindows(form1.handle(), findListView, reinterpret_cast<LPARAM>(&list));
-        if (list == nullptr)
-            throw std::runtime_error("the window has no list view");
+        list = listViewOf(form1.handle());
         Form1 = &form1;
     }
     ~Window() { Form1 = nullptr; }
@@ -90,25 +78,6 @@ public:
     HWND list = nullptr;
 };
 
-// A file list as Explorer hands one over, in a drop or on the clipboard.
-HGLOBAL dropListOf(const std::vector<std::string>& paths)
-{
-    std::wstring names;
-    for (const std::string& path : paths)
-        names += widen(path) + L'\0';
-    names += L'\0';
-    const std::size_t bytes = names.size() * sizeof(wchar_t);
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + bytes);
-    if (memory == nullptr)
-        fail("GlobalAlloc");
-    auto* const drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), bytes);
-    GlobalUnlock(memory);
-    return memory;
-}
-
 HGLOBAL textOf(std::wstring_view text)
 {
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
@@ -120,49 +89,11 @@ HGLOBAL textOf(std::wstring_view text)
     return memory;
 }
 
-// As Explorer's Copy leaves it; the clipboard takes the memory.
-void putOnClipboard(HWND owner, UINT format, HGLOBAL data)
-{
-    if (!OpenClipboard(owner))
-        fail("OpenClipboard");
-    const bool put = EmptyClipboard() && SetClipboardData(format, data) != nullptr;
-    const DWORD error = GetLastError();
-    CloseClipboard();
-    if (!put) {
-        GlobalFree(data);
-        SetLastError(error);
-        fail("SetClipboardData");
-    }
-}
-
 // The receiver of a drop releases its memory.
 void dropOn(HWND window, const std::vector<std::string>& paths)
 {
     SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(dropListOf(paths)), 0);
     rethrowKeptFailure();
-}
-
-// Ctrl held down while V is pressed in `window`, through the application's
-// message loop, as a key from the keyboard goes.
-void pressCtrlV(HWND window)
-{
-    std::array<BYTE, 256> keys{};
-    if (!GetKeyboardState(keys.data()))
-        fail("GetKeyboardState");
-    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
-    if (!SetKeyboardState(keys.data()))
-        fail("SetKeyboardState");
-    struct Release {
-        std::array<BYTE, 256> keys;
-        ~Release()
-        {
-            keys[VK_CONTROL] = keys[VK_LCONTROL] = 0;
-            SetKeyboardState(keys.data());
-        }
-    } release{keys};
-    if (!PostMessageW(window, WM_KEYDOWN, 'V', 1))
-        fail("PostMessageW");
-    platform::native::processMessages();
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,99 @@
+#include "EraseBench.h"
+
+#include "BareErase.h"
+#include "FileTree.h"
+#include "Measure.h"
+#include "TurnProbe.h"
+#include "Utf16.h"
+#include "WindowDriver.h"
+#include "support/ScratchFolder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string fileName(int number)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "file-%07d.dat", number);
+    return name;
+}
+
+std::vector<std::string> createEmptyFiles(const ScratchFolder& folder, int files)
+{
+    return createFiles(folder, files, fileName, [](int) { return std::string(); });
+}
+
+// Lists `files` fresh files, times the click that erases them, and goes back
+// to an empty add-files page.
+double timeProgramRun(WindowDriver& driver, int files)
+{
+    const ScratchFolder folder;
+    const std::vector<std::string> paths = createEmptyFiles(folder, files);
+    driver.addFiles(paths);
+    const double seconds = secondsTaken([&] { driver.startRun(); });
+    driver.expectNoMessage();
+    expectAllGone(paths);
+    driver.backToAddFiles();
+    return seconds;
+}
+
+double timeBareRun(int files)
+{
+    const ScratchFolder folder;
+    const std::vector<std::string> paths = createEmptyFiles(folder, files);
+    std::vector<std::wstring> widePaths;
+    for (const std::string& path : paths)
+        widePaths.push_back(widen(path));
+    const double seconds = secondsTaken([&] { eraseBare(widePaths); });
+    expectAllGone(paths);
+    return seconds;
+}
+
+EventLoopGaps timeEventLoopGaps(WindowDriver& driver, int files)
+{
+    const ScratchFolder folder;
+    const std::vector<std::string> paths = createEmptyFiles(folder, files);
+    driver.addFiles(paths);
+    std::vector<BenchClock::time_point> turns;
+    {
+        TurnProbe probe;
+        const BenchClock::time_point clicked = BenchClock::now();
+        driver.startRun();
+        const BenchClock::time_point ended = BenchClock::now();
+        turns.push_back(clicked);
+        std::copy_if(probe.turns.begin(), probe.turns.end(), std::back_inserter(turns),
+                     [&](BenchClock::time_point turn) { return turn > clicked && turn < ended; });
+        turns.push_back(ended);
+    }
+    driver.expectNoMessage();
+    expectAllGone(paths);
+    driver.backToAddFiles();
+    // The probe must see the run's turns, or the gaps mean nothing.
+    if (turns.size() < static_cast<std::size_t>(files) / 10)
+        throw std::runtime_error("the turn probe saw too few turns of the run");
+    BenchClock::duration longest{};
+    for (std::size_t at = 1; at < turns.size(); ++at)
+        longest = std::max(longest, turns[at] - turns[at - 1]);
+    return {std::chrono::duration<double>(longest).count(), static_cast<int>(turns.size()) - 2};
+}
+
+}  // namespace
+
+EraseRunTimes measureEraseRun(WindowDriver& driver, int files, int rounds)
+{
+    const SideBySide times = sideBySide(
+        rounds, [&] { return timeProgramRun(driver, files); }, [&] { return timeBareRun(files); });
+    return {files, times.programSeconds, times.baselineSeconds};
+}
+
+EventLoopGaps measureEventLoopGaps(WindowDriver& driver, int files, int rounds)
+{
+    return leastOf(
+        rounds, [&] { return timeEventLoopGaps(driver, files); },
+        [](const EventLoopGaps& gaps) { return gaps.longestSeconds; });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Figures.h"
+
+class WindowDriver;
+
+// Erases `files` fresh empty files with the program and with the bare loop,
+// alternating, `rounds` times each; keeps the fastest of each. The driver
+// starts and ends on the add-files page with an empty list.
+EraseRunTimes measureEraseRun(WindowDriver& driver, int files, int rounds);
+
+struct EventLoopGaps {
+    double longestSeconds;  // the longest stretch between two turns of the message loop
+    int turns;              // the turns seen in that run
+};
+
+// The longest the window went without a message-loop turn while erasing
+// `files` files, from the click that starts the run to its end; of `rounds`
+// runs, the one with the shortest such stretch, since a stall of the
+// machine is no stall of the program.
+EventLoopGaps measureEventLoopGaps(WindowDriver& driver, int files, int rounds);

@@ -1,0 +1,43 @@
+#include "ListBench.h"
+
+#include "ChooserPaths.h"
+#include "Measure.h"
+#include "WindowDriver.h"
+#include "platform/Native.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+double timeProgramAdd(WindowDriver& driver, const std::vector<std::string>& paths)
+{
+    std::vector<std::string> chosen = paths;
+    const double seconds = secondsTaken([&] {
+        driver.addFiles(std::move(chosen));
+        platform::native::processMessages();
+    });
+    driver.expectNoMessage();
+    if (static_cast<std::size_t>(driver.listed()) != paths.size())
+        throw std::runtime_error("the list did not take every path");
+    driver.clearList();
+    return seconds;
+}
+
+// The cheapest order there is: what a list in the user's language is held to.
+double timeByteSort(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> sorted = paths;
+    return secondsTaken([&] { std::sort(sorted.begin(), sorted.end()); });
+}
+
+}  // namespace
+
+ListAddTimes measureListAdd(WindowDriver& driver, int paths, int rounds)
+{
+    const std::vector<std::string> chosen = chooserPaths(listFolder, paths);
+    const SideBySide times = sideBySide(
+        rounds, [&] { return timeProgramAdd(driver, chosen); }, [&] { return timeByteSort(chosen); });
+    return {paths, times.programSeconds, times.baselineSeconds};
+}

@@ -1,0 +1,114 @@
+#include "ScrollBench.h"
+
+#include "FileTree.h"
+#include "Measure.h"
+#include "WindowDriver.h"
+#include "platform/Native.h"
+#include "support/ScratchFolder.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The kinds of file a folder of documents holds: each row's type is looked up
+// by a name of its own kind, the unknown one included.
+const char* const extensions[] = {".txt", ".pdf", ".jpg", ".tar.gz", ".odt", ".cpp", ".mp3", ""};
+
+std::vector<std::string> createDocuments(const ScratchFolder& folder, int files)
+{
+    const int kinds = static_cast<int>(std::size(extensions));
+    return createFiles(
+        folder, files,
+        [kinds](int number) {
+            char name[48];
+            std::snprintf(name, sizeof name, "document-%07d%s", number, extensions[number % kinds]);
+            return std::string(name);
+        },
+        [](int number) { return std::string(static_cast<std::size_t>(number % 3000), 'x'); });
+}
+
+// Counts the details the list asks for, so a scroll that drew fewer pages
+// than it stepped through cannot pass for a fast one.
+class DetailsCounter {
+public:
+    explicit DetailsCounter(HWND list) : parent_(GetParent(list))
+    {
+        if (!SetWindowSubclass(parent_, procedure, 1, reinterpret_cast<DWORD_PTR>(this)))
+            platform::native::raiseLastSystemError("SetWindowSubclass");
+    }
+    ~DetailsCounter() { RemoveWindowSubclass(parent_, procedure, 1); }
+    DetailsCounter(const DetailsCounter&) = delete;
+    DetailsCounter& operator=(const DetailsCounter&) = delete;
+
+    int asked = 0;
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR self)
+    {
+        if (message == WM_NOTIFY) {
+            const auto& request = *reinterpret_cast<const NMLVDISPINFOW*>(lParam);
+            if (request.hdr.code == LVN_GETDISPINFOW && request.item.iSubItem > 0)
+                ++reinterpret_cast<DetailsCounter*>(self)->asked;
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    HWND parent_;
+};
+
+bool atEnd(HWND list, int files)
+{
+    const auto top = static_cast<int>(SendMessageW(list, LVM_GETTOPINDEX, 0, 0));
+    const auto perPage = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
+    return top + perPage >= files;
+}
+
+// The stretch of each page step, from the top of the list to its end.
+std::vector<BenchClock::duration> timeScroll(HWND list, int files)
+{
+    SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
+    platform::native::processMessages();
+    const DetailsCounter details(list);
+    std::vector<BenchClock::time_point> turns{BenchClock::now()};
+    while (!atEnd(list, files)) {
+        // Posted, as the scroll bar posts it; the turn takes it and draws
+        // what came into view.
+        PostMessageW(list, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+        platform::native::processMessages();
+        turns.push_back(BenchClock::now());
+    }
+    const int pages = static_cast<int>(turns.size()) - 1;
+    const auto perPage = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
+    if (pages < files / std::max(1, perPage) || details.asked < pages)
+        throw std::runtime_error("the scroll stepped or drew fewer pages than the list holds");
+    std::vector<BenchClock::duration> gaps;
+    for (std::size_t at = 1; at < turns.size(); ++at)
+        gaps.push_back(turns[at] - turns[at - 1]);
+    return gaps;
+}
+
+}  // namespace
+
+ScrollGaps measureScrollGaps(WindowDriver& driver, int files, int rounds)
+{
+    const ScratchFolder folder;
+    driver.addFiles(createDocuments(folder, files));
+    platform::native::processMessages();
+    driver.expectNoMessage();
+    if (driver.listed() != files)
+        throw std::runtime_error("the list did not take every file");
+    std::vector<BenchClock::duration> fastest;
+    for (int round = 0; round < rounds; ++round)
+        keepFastestPages(fastest, timeScroll(driver.listView(), files));
+    driver.clearList();
+    return scrollGapsOf(files, fastest);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Figures.h"
+
+class WindowDriver;
+
+// Lists `files` real files of varied types, so every row drawn reads real
+// details, and scrolls the list from its top to its end one page per turn
+// of the message loop, as a user pressing Page Down on the scroll bar would,
+// `rounds` times. Each page's stretch is the shortest it took in any round:
+// the program does the same work at the same page every time, while a stall
+// of the machine strikes at random. The driver starts and ends on the
+// add-files page with an empty list.
+ScrollGaps measureScrollGaps(WindowDriver& driver, int files, int rounds);

@@ -1,0 +1,70 @@
+#include "WindowDriver.h"
+
+#include "KeptFailure.h"
+#include "platform/Native.h"
+#include "support/Win32User.h"
+
+#include <stdexcept>
+#include <utility>
+
+WindowDriver::WindowDriver() : list_(listViewOf(window_.handle()))
+{
+    Form1 = &window_;
+    window_.show();
+    platform::native::processMessages();
+}
+
+WindowDriver::~WindowDriver()
+{
+    Form1 = nullptr;
+}
+
+void WindowDriver::click(const char* control)
+{
+    // As the mouse clicks it: the button tells its parent, and the click's
+    // handler has run when this returns.
+    SendMessageW(window_.control(control), BM_CLICK, 0, 0);
+    rethrowKeptFailure();
+    platform::native::processMessages();
+}
+
+void WindowDriver::toAddFilesPage()
+{
+    click("btnNext");
+}
+
+void WindowDriver::addFiles(std::vector<std::string> paths)
+{
+    chooser_.queue(std::move(paths));
+    click("Button4");
+}
+
+void WindowDriver::clearList()
+{
+    click("Button6");
+}
+
+void WindowDriver::startRun()
+{
+    click("btnNext");
+}
+
+void WindowDriver::backToAddFiles()
+{
+    click("btnBack");
+}
+
+int WindowDriver::listed()
+{
+    return window_.form().fileList().count();
+}
+
+void WindowDriver::expectNoMessage()
+{
+    std::vector<std::string>& shown = messages_.messages;
+    if (!shown.empty()) {
+        const std::string first = shown.front();
+        shown.clear();
+        throw std::runtime_error("the program showed a message: " + first);
+    }
+}

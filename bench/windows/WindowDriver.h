@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Form1Window.h"
+#include "support/Hooks.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The real window, the application's main window while it stands, walked
+// through its buttons as a user clicks them, with the chooser's choice
+// supplied by its hook. Any message the program shows means the measured
+// work went wrong.
+class WindowDriver {
+public:
+    WindowDriver();
+    ~WindowDriver();
+    WindowDriver(const WindowDriver&) = delete;
+    WindowDriver& operator=(const WindowDriver&) = delete;
+
+    // From the welcome page to the add-files page.
+    void toAddFilesPage();
+    // "&Add files" with `paths` as the chooser's one pass.
+    void addFiles(std::vector<std::string> paths);
+    void clearList();
+    // Next on the add-files page: the process page and the erase run in one click.
+    void startRun();
+    // Back from the process page: the add-files page with the list emptied.
+    void backToAddFiles();
+
+    HWND listView() const { return list_; }
+    int listed();
+    // Throws when the program has shown any message since the last call.
+    void expectNoMessage();
+
+private:
+    void click(const char* control);
+
+    Form1Window window_;
+    HWND list_;
+    MessageRecorder messages_;
+    ChooserScript chooser_;
+};

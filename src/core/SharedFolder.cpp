@@ -1,0 +1,23 @@
+#include "SharedFolder.h"
+
+#include <cstring>
+
+std::size_t sharedFolderLength(const std::vector<platform::native::ListRowText>& rows,
+                               std::string_view separators)
+{
+    if (rows.empty())
+        return 0;
+    const char* const first = rows.front().text;
+    std::size_t shared = std::strlen(first);
+    for (const platform::native::ListRowText& row : rows) {
+        if (std::strncmp(row.text, first, shared) == 0)
+            continue;
+        std::size_t same = 0;
+        while (same < shared && row.text[same] == first[same])
+            ++same;
+        shared = same;
+    }
+    while (shared > 0 && separators.find(first[shared - 1]) == std::string_view::npos)
+        --shared;
+    return shared;
+}
