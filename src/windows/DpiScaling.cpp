@@ -59,6 +59,12 @@ UINT dpiOf(HWND window)
     return static_cast<UINT>(GetDeviceCaps(screen.handle(), LOGPIXELSY));
 }
 
+int scrollBarWidth(UINT dpi)
+{
+    static auto* const metricForDpi = newerUserCall<decltype(GetSystemMetricsForDpi)>("GetSystemMetricsForDpi");
+    return metricForDpi != nullptr ? metricForDpi(SM_CXVSCROLL, dpi) : GetSystemMetrics(SM_CXVSCROLL);
+}
+
 SIZE frameSize(SIZE client, DWORD style, DWORD exStyle, UINT dpi)
 {
     static auto* const adjustForDpi = newerUserCall<decltype(AdjustWindowRectExForDpi)>("AdjustWindowRectExForDpi");

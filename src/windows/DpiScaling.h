@@ -18,5 +18,8 @@ void makeProcessDpiAware();
 
 UINT dpiOf(HWND window);
 
+// The width of a vertical scroll bar at `dpi`.
+int scrollBarWidth(UINT dpi);
+
 // The outer size of a window with these styles whose client area is `client`.
 SIZE frameSize(SIZE client, DWORD style, DWORD exStyle, UINT dpi);

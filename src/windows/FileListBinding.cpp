@@ -79,7 +79,14 @@ std::wstring FileListBinding::cellText(int row, int column) const
         // middle so that the file's name shows. Whoever reads the list, a
         // screen reader or the label tip, gets the path whole.
         std::wstring path = widen(entries_.text(row));
-        return drawing_ ? view_.fitPath(row, column, std::move(path)) : path;
+        if (!drawing_ || fitting_)
+            return path;
+        // Measuring the cell asks the view for the row's text again: that
+        // answer is the path whole, or each answer would measure anew, one
+        // inside the other.
+        fitting_ = true;
+        const Unfit unfit{fitting_};
+        return view_.fitPath(row, column, std::move(path));
     }
     case sizeColumn:
         return details(row, column).size;
@@ -147,7 +154,12 @@ void FileListBinding::rowsAboutToMove()
 void FileListBinding::rowsMoved(const std::vector<int>& placeOf)
 {
     read_.reset();
-    view_.deselectAll();
+    // Clearing every row's marks at once goes through every row: only the
+    // focus mark, when that is all there is.
+    if (!selectedBeforeMove_.empty())
+        view_.deselectAll();
+    else if (currentBeforeMove_ >= 0)
+        view_.unmarkCurrent();
     for (const int row : selectedBeforeMove_)
         view_.select(placeOf[slot(row)], true);
     if (currentBeforeMove_ >= 0)

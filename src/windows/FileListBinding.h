@@ -54,6 +54,13 @@ private:
     mutable std::optional<ReadRow> read_;
     // While the view draws, names are cut to fit their cells.
     mutable bool drawing_ = false;
+    // While a name is fitted, what the view asks about its row is answered
+    // whole.
+    mutable bool fitting_ = false;
+    struct Unfit {
+        bool& fitting;
+        ~Unfit() { fitting = false; }
+    };
     // The marks as they stood before the rows moved.
     std::vector<int> selectedBeforeMove_;
     int currentBeforeMove_ = -1;

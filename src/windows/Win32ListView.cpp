@@ -2,6 +2,7 @@
 
 #include "ChildWindow.h"
 #include "DeviceContext.h"
+#include "DpiScaling.h"
 #include "Look.h"
 #include "Utf16.h"
 #include "platform/Native.h"
@@ -32,6 +33,9 @@ HWND Win32ListView::create(const Component& row, HWND parent, int id)
 std::vector<int> Win32ListView::selectedRows() const
 {
     std::vector<int> rows;
+    // The search goes through every row, selected or not.
+    if (SendMessageW(list_, LVM_GETSELECTEDCOUNT, 0, 0) == 0)
+        return rows;
     for (int row = -1; (row = static_cast<int>(SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(row),
                                                              LVNI_SELECTED))) != -1;)
         rows.push_back(row);
@@ -82,26 +86,57 @@ void Win32ListView::setSelectionMark(int row)
 
 void Win32ListView::setRowCount(int count, bool keepScroll)
 {
+    pauseDrawing();
     SendMessageW(list_, LVM_SETITEMCOUNT, static_cast<WPARAM>(count), keepScroll ? LVSICF_NOSCROLL : 0);
-    fitColumns();
+    fitColumnsAndDraw();
 }
 
 void Win32ListView::removeAllRows()
 {
+    pauseDrawing();
     SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
-    fitColumns();
+    fitColumnsAndDraw();
 }
 
-void Win32ListView::fitColumns()
+void Win32ListView::pauseDrawing()
+{
+    // Step by step, the vertical scroll bar would come or go with the rows,
+    // a horizontal one with it while the columns still had their old widths,
+    // and both would be drawn again with each column's new width: the rows
+    // and the columns change out of sight, and the bars settle once.
+    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+}
+
+void Win32ListView::fitColumnsAndDraw()
+{
+    fitColumns();
+    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+    redraw();
+}
+
+int Win32ListView::widthBesideScrollBar() const
 {
     RECT client{};
     if (!GetClientRect(list_, &client))
         platform::native::raiseLastSystemError("GetClientRect");
+    // The view may not have shown or hidden its scroll bar for its rows yet:
+    // the width is the one it will leave.
+    const bool shown = (GetWindowLongPtrW(list_, GWL_STYLE) & WS_VSCROLL) != 0;
+    const bool needed = SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0) > SendMessageW(list_, LVM_GETCOUNTPERPAGE, 0, 0);
+    const int bar = scrollBarWidth(dpiOf(list_));
+    return client.right + (shown ? bar : 0) - (needed ? bar : 0);
+}
+
+void Win32ListView::fitColumns()
+{
+    const int width = widthBesideScrollBar();
     const int columns = static_cast<int>(listColumnTitles.size());
     for (int column = 0; column < columns; ++column) {
         // The pixels that do not divide evenly go to the first columns.
-        const int width = client.right / columns + (column < client.right % columns ? 1 : 0);
-        SendMessageW(list_, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width);
+        const int share = width / columns + (column < width % columns ? 1 : 0);
+        // Each new width has the view work out its scroll bars again.
+        if (SendMessageW(list_, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0) != share)
+            SendMessageW(list_, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), share);
     }
 }
 

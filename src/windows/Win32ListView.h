@@ -45,6 +45,9 @@ public:
     std::wstring fitPath(int row, int column, std::wstring path) const;
 
 private:
+    int widthBesideScrollBar() const;
+    void pauseDrawing();
+    void fitColumnsAndDraw();
     void setState(int row, UINT state, UINT mask);
 
     HWND list_;
