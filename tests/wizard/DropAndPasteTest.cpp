@@ -2,6 +2,7 @@
 // drop events sent to the list's viewport) or copied and pasted with Ctrl+V
 // (a real clipboard carrying file URLs).
 #include "Form1Window.h"
+#include "support/ActiveWindow.h"
 #include "support/CollationLocale.h"
 #include "support/Expectations.h"
 #include "support/Paths.h"
@@ -122,8 +123,7 @@ protected:
     void paste(std::unique_ptr<QMimeData> data)
     {
         QGuiApplication::clipboard()->setMimeData(data.release());
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << "Ctrl+V needs the window active";
+        ASSERT_TRUE(activated(form));
         QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
     }
 

@@ -1,6 +1,7 @@
 // The window's frame, the place of every component, its font and its keyboard
 // order, as a shown window on the offscreen platform has them.
 #include "Form1Window.h"
+#include "support/ActiveWindow.h"
 #include "support/Hooks.h"
 #include "support/Paths.h"
 #include "support/ShownWindow.h"
@@ -184,9 +185,7 @@ TEST_F(WindowLayoutTest, PicturesLabelBarAndPanelsNeverTakeTheFocus)
 
 TEST_F(WindowLayoutTest, FocusStartsOnNext)
 {
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form))
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(activated(form));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "btnNext");
 }
@@ -221,9 +220,7 @@ TEST_P(TabRoundTest, TabVisitsThePageControlsInOrder)
     TempTree tree;
     // Entries in the list, as a user tabbing through it would have them.
     chooser.queue(stdPaths({tree.write("a", "a"), tree.write("b", "b")}));
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form))
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(activated(form));
     if (round.page >= TForm1::AddFilesPage) {
         click("btnNext");
         click("Button4");

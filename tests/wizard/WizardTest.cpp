@@ -4,6 +4,7 @@
 #include "Form1Window.h"
 #include "platform/Application.h"
 #include "platform/FileCalls.h"
+#include "support/ActiveWindow.h"
 #include "support/Expectations.h"
 #include "support/Hooks.h"
 #include "support/Paths.h"
@@ -596,9 +597,7 @@ TEST_P(AccessKeyTest, ClicksTheButtonShowingTheLetter)
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
     chooser.queue(stdPaths(makeFiles({"c"})));
 
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        GTEST_SKIP() << "this platform does not activate windows, and shortcuts need an active window";
+    ASSERT_TRUE(activated(*form));
     QTest::keyClick(form.get(), static_cast<Qt::Key>(key.letter), Qt::AltModifier);
     // A shortcut presses its button for a moment and clicks on release.
     const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
