@@ -1,5 +1,5 @@
 # The Debian package: exactly what `cmake --install` puts in place (the
-# program, its menu entry and icons) under /usr, with the documents Debian
+# program, its manual page, menu entry and icons) under /usr, with the documents Debian
 # asks of every package. `cpack` in the build folder writes
 # tolmerith_<version>_<architecture>.deb there.
 
@@ -8,6 +8,7 @@ set(CPACK_PACKAGE_NAME tolmerith)
 set(CPACK_PACKAGE_VENDOR "${TOLMERITH_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT "${TOLMERITH_PUBLISHER} <dev@tolmerith.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "erase the files you choose, content and all")
+include(${CMAKE_CURRENT_LIST_DIR}/ManualPage.cmake)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -28,7 +28,7 @@ ensure_locale() {
   as_root locale-gen >/dev/null
 }
 
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev fonts-wine)
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev fonts-wine help2man)
 
 build_release() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"

@@ -85,7 +85,7 @@ awk '$1 != "d" { print $4 }' "$work/contents" | sort >"$work/packaged"
 diff -u "$work/installed" "$work/packaged" >&2 || fail "the package's files differ from those of cmake --install"
 for path in /usr/share/applications/tolmerith.desktop /usr/share/icons/hicolor/48x48/apps/tolmerith.png \
   /usr/share/icons/hicolor/256x256/apps/tolmerith.png /usr/share/doc/tolmerith/copyright \
-  /usr/share/doc/tolmerith/changelog.gz /usr/share/kio/servicemenus/tolmerith-erase.desktop \
+  /usr/share/doc/tolmerith/changelog.gz /usr/share/man/man1/tolmerith.1.gz /usr/share/kio/servicemenus/tolmerith-erase.desktop \
   /usr/share/nemo/actions/tolmerith-erase.nemo_action; do
   grep -qx -- "$path" "$work/packaged" || fail "the package lacks $path"
 done
