@@ -5,17 +5,21 @@
 # box in the middle (every turn still completes, then the program ends with
 # status 0).
 #
-#   bash interrupted_run_test.sh <tolmerith executable>
+#   bash interrupted_run_test.sh <tolmerith executable> <stop_after_unlink library>
+#
+# The library (stop_after_unlink.cpp) is preloaded into the program so that
+# it stops itself at the chosen point of its run: the test never races it.
 #
 # Needs Xvfb, xdotool, xdpyinfo (x11-utils), dbus-run-session (dbus-daemon),
 # xclip, ImageMagick and Debian's python3 with python3-xlib.
 set -uo pipefail
 
-if [ $# -ne 1 ]; then
-  echo "usage: $0 <tolmerith executable>" >&2
+if [ $# -ne 2 ]; then
+  echo "usage: $0 <tolmerith executable> <stop_after_unlink library>" >&2
   exit 2
 fi
 program=$(realpath -e -- "$1") || { echo "FAIL: no executable at $1" >&2; exit 1; }
+stopper=$(realpath -e -- "$2") || { echo "FAIL: no library at $2" >&2; exit 1; }
 for tool in import identify xclip; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
@@ -110,35 +114,36 @@ paste_all_and_run() {
   keys alt+n
 }
 
-# The program's state letter in /proc (T once a SIGSTOP has taken hold).
+# The program's state letter in /proc (T once it has stopped).
 process_state() {
   local stat
+  program_running || return 1
   stat=$(cat "/proc/$app_pid/stat" 2>/dev/null) || return 1
   stat=${stat##*) }
   echo "${stat%% *}"
 }
 
-stop_program() {
-  kill -STOP "$app_pid" 2>/dev/null || fail "the program ended before the run reached its middle"
-  until [ "$(process_state)" = T ]; do
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before the run reached its middle"
-  done
+# Starts the program so that it stops itself (SIGSTOP) as soon as its run has
+# deleted $1. A sanitized program's runtime would refuse to come after the
+# preloaded library.
+start_stopping_after() {
+  program_environment=(LD_PRELOAD="$stopper" TOLMERITH_STOP_AFTER_UNLINK="$1"
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+  start_window
 }
 
-# Catches the run in its middle: the program is stopped (SIGSTOP) and looked
-# at only while it stands still, until it is seen to have erased $1 with the
-# last listed file still there. Whatever the test then does to it happens at
-# that point of the run, however fast or slow the machine; the program goes
-# on only when the test lets it (kill -CONT).
-stop_run_after() {
+# Waits for the program to stop itself after deleting $1, with the last listed
+# file still there: whatever the test then does happens at that point of the
+# run, however fast or slow the machine; the program goes on only when the
+# test lets it (SIGCONT).
+wait_stopped_after() {
   local deadline=$((SECONDS + patience))
-  while :; do
-    stop_program
-    [ -e "$1" ] || break
-    kill -CONT "$app_pid"
-    [ $SECONDS -lt $deadline ] || fail "the run did not erase ${1##*/} within $patience s of Next"
-    sleep 0.01
+  until [ "$(process_state)" = T ]; do
+    program_running || fail "the program ended before its run deleted ${1##*/}"
+    [ $SECONDS -lt $deadline ] || fail "the run did not delete ${1##*/} within $patience s of Next"
+    sleep 0.05
   done
+  [ ! -e "$1" ] || fail "the program stopped before its run deleted ${1##*/}"
   [ -e "$last" ] || fail "the run was seen only after its end, not in its middle"
 }
 
@@ -154,10 +159,10 @@ start_window() {
 
 make_tree killed
 record before
-start_window
+start_stopping_after "$listed/f00100"
 paste_all_and_run
-stop_run_after "$listed/f00100"
-kill -KILL "$app_pid"
+wait_stopped_after "$listed/f00100"
+signal_program KILL || fail "the program ended before it could be killed"
 reap_program
 record after
 
@@ -179,26 +184,27 @@ pass "killed after $((file_count - remaining)) of $file_count files: $remaining 
 for way in exit close-box; do
   make_tree "$way"
   record before
-  start_window
+  start_stopping_after "$first"
   if [ "$way" = close-box ]; then
     rm -f -- "$work/tell"
     mkfifo "$work/tell" || fail "cannot create a pipe in $work"
     /usr/bin/python3 "$(dirname "$0")/close_box.py" --when-told "$main" <"$work/tell" &
     closer=$!
+    closer_start=$(start_time_of "$closer")
     exec {tell}>"$work/tell"
   fi
   paste_all_and_run
-  stop_run_after "$first"
+  wait_stopped_after "$first"
   left_at_end=$(find "$listed" -mindepth 1 | wc -l)
   if [ "$way" = exit ]; then
     keys alt+e
   else
     # Gone already, it failed: a line to it would end this script instead.
-    kill -0 "$closer" 2>/dev/null && echo send >&"$tell"
+    running "$closer" "$closer_start" && echo send >&"$tell"
     exec {tell}>&-
     wait "$closer" || fail "could not send the close box's message"
   fi
-  kill -CONT "$app_pid"
+  signal_program CONT
   wait_exit $patience || fail "the program did not end within $patience s of $way"
   [ "$exit_status" -eq 0 ] || fail "after $way during the run the program ended with status $exit_status, expected 0"
   record after

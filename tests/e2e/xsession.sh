@@ -5,6 +5,8 @@
 # `failure_picture` (where fail leaves a picture of the screen). It calls
 # end_session from its own exit trap.
 
+. "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
+
 for tool in Xvfb xdotool xdpyinfo timeout dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
@@ -19,21 +21,33 @@ screen_height=768
 
 work=$(mktemp -d)
 xvfb_pid=
+xvfb_start=
 # The program's own process (its windows carry this id), and the process this
 # shell started for it, which is the one to wait for; they differ when the
-# program runs inside a session bus launcher.
+# program runs inside a session bus launcher. Each with its start time.
 app_pid=
+app_start=
 launcher_pid=
+launcher_start=
+# Variables (NAME=value) the program alone is started with.
+program_environment=()
+
+# The program, as noted when it started.
+program_running() {
+  running "$app_pid" "$app_start"
+}
+signal_program() {
+  signal_running "$1" "$app_pid" "$app_start"
+}
 
 end_session() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+  if program_running; then
     # A program a test has stopped takes the signal only once it goes on.
-    kill "$app_pid" 2>/dev/null
-    kill -CONT "$app_pid" 2>/dev/null
+    signal_program TERM
+    signal_program CONT
     reap_program 2>/dev/null
   fi
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-    kill "$xvfb_pid" 2>/dev/null
+  if signal_running TERM "$xvfb_pid" "$xvfb_start"; then
     wait "$xvfb_pid" 2>/dev/null
   fi
   rm -rf -- "$work"
@@ -71,8 +85,9 @@ start_xvfb() {
     Xvfb ":$number" -displayfd 3 -nolisten tcp -noreset -screen 0 "${screen_width}x${screen_height}x24" \
       3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
     xvfb_pid=$!
+    xvfb_start=$(start_time_of "$xvfb_pid")
     for _ in $(seq 1 100); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break   # the number was taken: try the next one
+      running "$xvfb_pid" "$xvfb_start" || break   # the number was taken: try the next one
       if [ "$(tr -d '[:space:]' <"$work/display")" = "$number" ] &&
         DISPLAY=":$number" timeout 2 xdpyinfo >/dev/null 2>&1; then
         export DISPLAY=":$number"
@@ -80,7 +95,7 @@ start_xvfb() {
       fi
       sleep 0.1
     done
-    kill "$xvfb_pid" 2>/dev/null
+    signal_running TERM "$xvfb_pid" "$xvfb_start"
     wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=
   done
@@ -114,19 +129,22 @@ start_program() {
   # installed) and records it under the home folder, which is not the
   # program's doing; so each start gets a bus of the test's own, ended with it.
   rm -f -- "$work/app.pid"
-  (cd "$work/cwd" && exec dbus-run-session -- sh -c 'echo $$ >"$0" && exec "$@"' "$work/app.pid" "$program" "$@") \
+  (cd "$work/cwd" && exec dbus-run-session -- sh -c 'echo $$ >"$0" && exec "$@"' "$work/app.pid" \
+    env "${program_environment[@]}" "$program" "$@") \
     </dev/null >>"$work/app.log" 2>&1 &
   launcher_pid=$!
+  launcher_start=$(start_time_of "$launcher_pid")
   app_pid=
   local deadline=$((SECONDS + patience))
   until [ -s "$work/app.pid" ] && app_pid=$(cat "$work/app.pid") && [ -n "$app_pid" ]; do
-    if ! kill -0 "$launcher_pid" 2>/dev/null; then
+    if ! running "$launcher_pid" "$launcher_start"; then
       reap_program
       fail "the program did not start in a session bus of its own (status $exit_status)"
     fi
     [ $SECONDS -lt $deadline ] || fail "the program did not start within $patience s in its session bus"
     sleep 0.05
   done
+  app_start=$(start_time_of "$app_pid")
 }
 
 # Waits for the process started for the program to end and sets exit_status
@@ -135,7 +153,9 @@ reap_program() {
   wait "${launcher_pid:-$app_pid}"
   exit_status=$?
   app_pid=
+  app_start=
   launcher_pid=
+  launcher_start=
 }
 
 # Sets window to the id of the program's visible window whose title matches
@@ -146,7 +166,7 @@ wait_window() {
   while :; do
     window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n 1)
     [ -z "$window" ] || return 0
-    if ! kill -0 "$app_pid" 2>/dev/null; then
+    if ! program_running; then
       reap_program
       fail "the program ended (status $exit_status) while a window titled /$1/ was awaited"
     fi
@@ -167,7 +187,7 @@ wait_window_gone() {
 # Waits up to $1 seconds for the program to end; sets exit_status.
 wait_exit() {
   local deadline=$((SECONDS + $1))
-  while kill -0 "$app_pid" 2>/dev/null; do
+  while program_running; do
     [ $SECONDS -lt $deadline ] || return 1
     sleep 0.1
   done

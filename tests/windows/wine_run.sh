@@ -40,9 +40,15 @@ if [ $# -lt 1 ]; then
 fi
 program=$1
 shift
+
+# Whoever stops the runner from outside is not the program: the test's output
+# says so rather than ending in silence, whenever the signal comes.
+trap 'echo "wine_run: stopped by SIGINT from outside before $program ended" >&2; exit 130' INT
+trap 'echo "wine_run: stopped by SIGTERM from outside before $program ended" >&2; exit 143' TERM
 cache_dir=${cache_dir:-${WINE_RUN_CACHE:-${TMPDIR:-/tmp}/wine_run-$(id -u)}}
 
 . "$(dirname "${BASH_SOURCE[0]}")/wine_loader.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 
 # wine64 makes the prefix (a 64-bit one, where 32-bit programs run too) and
 # runs 64-bit programs; a 32-bit program needs wine32's loader.
@@ -118,13 +124,14 @@ mkdir -p "$cache_dir/runs" || exit 1
 cache_dir=$(cd "$cache_dir" && pwd -P)
 
 # Runs that were killed (ctest's timeout kills with SIGKILL) left their
-# prefixes behind; the folder names carry the pid of the runner.
+# prefixes behind; the folder names carry the pid and start time of the
+# runner, since by now the pid alone may be another process's.
 for stale in "$cache_dir"/runs/*; do
   [ -d "$stale" ] || continue
   owner=${stale##*/}
   owner=${owner%%.*}
-  [[ $owner =~ ^[0-9]+$ ]] || continue
-  kill -0 "$owner" 2>/dev/null || discard_run "$stale"
+  [[ $owner =~ ^([0-9]+)-([0-9]+)$ ]] || continue
+  running "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" || discard_run "$stale"
 done
 
 # Files of the prefix that no run writes to are shared between the runs as
@@ -190,10 +197,8 @@ if [ ! -e "$template/ready" ]; then
 fi
 [ "$program" = --prepare ] && exit 0
 
-run=$(mktemp -d "$cache_dir/runs/$$.XXXXXX") || exit 1
+run=$(mktemp -d "$cache_dir/runs/$$-$(start_time_of $$).XXXXXX") || exit 1
 trap 'discard_run "$run"' EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 
 if ! cp -a "$template/private" "$run/prefix" || ! cp -al "$template/shared/." "$run/prefix/"; then
   echo "wine_run: could not copy the template prefix" >&2

@@ -120,6 +120,7 @@ start_wine_program() {
   started_ms=$(now_ms)
   (cd "$work/cwd" && exec "$program_wine" "$program" "$@") </dev/null >>"$work/app.log" 2>&1 &
   app_pid=$!
+  app_start=$(start_time_of "$app_pid")
 }
 
 # --- Reading windows back ----------------------------------------------------
@@ -134,10 +135,11 @@ wait_title() {
   local deadline=$((SECONDS + $2)) status
   while :; do
     state=$(rb wait "$1" 500) && return 0
-    if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+    if [ -n "$app_pid" ] && ! program_running; then
       wait "$app_pid"
       status=$?
       app_pid=
+      app_start=
       fail "the program ended (status $status) while a window titled \"$1\" was awaited"
     fi
     [ $SECONDS -lt $deadline ] || return 1
