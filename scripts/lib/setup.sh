@@ -18,13 +18,19 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The list's order is checked and measured in a real language locale as well
-# as in C.
-ensure_locale() {
-  locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$' && return 0
+# ensure_locales NAME...: generates those of the UTF-8 locales NAME... (as
+# en_US.UTF-8) that are not installed yet.
+ensure_locales() {
+  local name missing=()
+  for name in "$@"; do
+    locale -a 2>/dev/null | grep -qix "${name%.UTF-8}\.utf-\?8" || missing+=("$name")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
   ensure_packages locales
-  as_root sed -i 's/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^en_US.UTF-8 UTF-8' /etc/locale.gen || echo 'en_US.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+  for name in "${missing[@]}"; do
+    as_root sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$name UTF-8" /etc/locale.gen || echo "$name UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+  done
   as_root locale-gen >/dev/null
 }
 
@@ -37,6 +43,10 @@ build_release() {
 
 # What the tests need beyond the build (scripts/test, scripts/soak); the
 # Windows packages come from scripts/lib/windows.sh.
+# The list's order is checked in a real language locale as well as in C, and
+# in two whose ICU comparison cannot be sorted by, where the C library's holds.
+TEST_LOCALES=(en_US.UTF-8 fr_CA.UTF-8 th_TH.UTF-8)
+
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick desktop-file-utils python3-xlib
   python3-gi gir1.2-glib-2.0 xclip dbus-x11 dpkg-dev lintian)
 
