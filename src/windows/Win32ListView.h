@@ -40,10 +40,6 @@ public:
     void fitColumns();
     void redraw();
 
-    // `path` as it fits the cell of `row` in `column`: cut in the middle with
-    // an ellipsis, keeping the file's name, when the whole would not fit.
-    std::wstring fitPath(int row, int column, std::wstring path) const;
-
 private:
     int widthBesideScrollBar() const;
     void pauseDrawing();
