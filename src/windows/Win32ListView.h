@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <string>
 #include <vector>
 
 // The system's list view in report view, with no rows of its own: it asks for
