@@ -36,13 +36,6 @@ double timeSort(const std::vector<std::string>& paths)
     });
 }
 
-// The cheapest order there is: what a list in the user's language is held to.
-double timeByteSort(const std::vector<std::string>& paths)
-{
-    std::vector<std::string> sorted = paths;
-    return secondsTaken([&] { std::sort(sorted.begin(), sorted.end()); });
-}
-
 }  // namespace
 
 ListAddTimes measureListAdd(WizardDriver& driver, int paths, int rounds)

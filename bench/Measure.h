@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,10 @@ double secondsTaken(Work&& work)
 
 // The least of several rounds: other load on the machine only ever adds time.
 double fastest(const std::vector<double>& rounds);
+
+// Seconds one sort of a copy of `paths` in byte order takes: the cheapest
+// order there is, what a list in the user's language is held to.
+double timeByteSort(const std::vector<std::string>& paths);
 
 struct SideBySide {
     double programSeconds;

@@ -5,8 +5,9 @@
 #include "WindowDriver.h"
 #include "platform/Native.h"
 
-#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,13 +24,6 @@ double timeProgramAdd(WindowDriver& driver, const std::vector<std::string>& path
         throw std::runtime_error("the list did not take every path");
     driver.clearList();
     return seconds;
-}
-
-// The cheapest order there is: what a list in the user's language is held to.
-double timeByteSort(const std::vector<std::string>& paths)
-{
-    std::vector<std::string> sorted = paths;
-    return secondsTaken([&] { std::sort(sorted.begin(), sorted.end()); });
 }
 
 }  // namespace

@@ -44,12 +44,15 @@ LRESULT FileListBinding::answer(NMHDR& header) const
         return find(*reinterpret_cast<const NMLVFINDITEMW*>(&header));
     case NM_CUSTOMDRAW:
         if (reinterpret_cast<const NMCUSTOMDRAW*>(&header)->dwDrawStage == CDDS_PREPAINT) {
-            // A drawing begins: whatever was read for an earlier one may be stale.
+            // A drawing begins: whatever was read or measured for an earlier
+            // one may be stale.
             read_.reset();
+            fitter_.reset();
             drawing_ = true;
             return CDRF_NOTIFYPOSTPAINT;
         }
         drawing_ = false;
+        fitter_.reset();
         return CDRF_DODEFAULT;
     default:
         return 0;
@@ -81,12 +84,14 @@ std::wstring FileListBinding::cellText(int row, int column) const
         std::wstring path = widen(entries_.text(row));
         if (!drawing_ || fitting_)
             return path;
-        // Measuring the cell asks the view for the row's text again: that
-        // answer is the path whole, or each answer would measure anew, one
-        // inside the other.
-        fitting_ = true;
-        const Unfit unfit{fitting_};
-        return view_.fitPath(row, column, std::move(path));
+        if (!fitter_) {
+            // Measuring the cell asks the view for the row's text again: that
+            // answer is the path whole, or it would measure anew inside.
+            fitting_ = true;
+            const Unfit unfit{fitting_};
+            fitter_.emplace(view_.handle(), row, column);
+        }
+        return fitter_->fit(std::move(path));
     }
     case sizeColumn:
         return details(row, column).size;

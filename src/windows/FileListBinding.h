@@ -2,6 +2,7 @@
 
 #include "FileDetails.h"
 #include "FileList.h"
+#include "PathFitter.h"
 #include "Win32ListView.h"
 
 #include <windows.h>
@@ -52,10 +53,12 @@ private:
         unsigned cellsGiven;
     };
     mutable std::optional<ReadRow> read_;
-    // While the view draws, names are cut to fit their cells.
+    // While the view draws, names are cut to fit their cells, all by one
+    // fitter made for the drawing.
     mutable bool drawing_ = false;
-    // While a name is fitted, what the view asks about its row is answered
-    // whole.
+    mutable std::optional<PathFitter> fitter_;
+    // While the fitter measures a cell, what the view asks about its row is
+    // answered whole.
     mutable bool fitting_ = false;
     struct Unfit {
         bool& fitting;

@@ -1,7 +1,6 @@
 #include "Win32ListView.h"
 
 #include "ChildWindow.h"
-#include "DeviceContext.h"
 #include "DpiScaling.h"
 #include "Look.h"
 #include "Utf16.h"
@@ -143,35 +142,6 @@ void Win32ListView::fitColumns()
 void Win32ListView::redraw()
 {
     InvalidateRect(list_, nullptr, TRUE);
-}
-
-std::wstring Win32ListView::fitPath(int row, int column, std::wstring path) const
-{
-    RECT cell{};
-    cell.top = column;
-    cell.left = LVIR_LABEL;
-    if (path.empty() ||
-        !SendMessageW(list_, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell)))
-        return path;
-    const MemoryDc measure(nullptr);
-    const Selection font(measure.handle(), reinterpret_cast<HGDIOBJ>(SendMessageW(list_, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    if (!GetTextMetricsW(measure.handle(), &metrics))
-        platform::native::raiseLastSystemError("GetTextMetricsW");
-    // The view keeps its text a few pixels clear of the cell's edges; an
-    // average character's width on each side leaves it that room.
-    RECT text{0, 0, cell.right - cell.left - 2 * metrics.tmAveCharWidth, cell.bottom - cell.top};
-    // Drawn where nothing shows, for the system to write back what it drew:
-    // the path with its middle cut. The ellipsis can lengthen the text by up
-    // to four characters.
-    constexpr std::size_t ellipsisRoom = 4;
-    const int length = static_cast<int>(path.size());
-    path.append(ellipsisRoom, L'\0');
-    if (DrawTextW(measure.handle(), path.data(), length, &text,
-                  DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS | DT_MODIFYSTRING) == 0)
-        platform::native::raiseLastSystemError("DrawTextW");
-    path.resize(path.find(L'\0'));
-    return path;
 }
 
 void Win32ListView::setState(int row, UINT state, UINT mask)

@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <string>
 #include <vector>
 
 // The system's list view in report view, with no rows of its own: it asks for
@@ -39,10 +38,6 @@ public:
     // The columns share the width left beside the scroll bar, if one shows.
     void fitColumns();
     void redraw();
-
-    // `path` as it fits the cell of `row` in `column`: cut in the middle with
-    // an ellipsis, keeping the file's name, when the whole would not fit.
-    std::wstring fitPath(int row, int column, std::wstring path) const;
 
 private:
     int widthBesideScrollBar() const;

@@ -197,6 +197,21 @@ int widthInList(HWND list, const std::wstring& text)
     return size.cx;
 }
 
+// `drawn` is `path` with its middle cut: the path's start, an ellipsis, and
+// its end with the file's name, within the Name column.
+void expectCutInTheMiddle(HWND list, const std::wstring& drawn, const std::wstring& path)
+{
+    SCOPED_TRACE(narrow(drawn));
+    const std::size_t cut = drawn.find(L"...");
+    ASSERT_NE(cut, std::wstring::npos);
+    const std::wstring start = drawn.substr(0, cut);
+    const std::wstring end = drawn.substr(cut + 3);
+    EXPECT_TRUE(path.starts_with(start));
+    EXPECT_TRUE(path.ends_with(end));
+    EXPECT_TRUE(end.ends_with(path.substr(path.find_last_of(L'\\'))));
+    EXPECT_LE(widthInList(list, drawn), SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0));
+}
+
 struct NamedPath {
     const char* name;
     // Under the scratch folder.
@@ -227,19 +242,33 @@ TEST(AddFilesPageTest, TheNameCellShowsTheFileNameOfALongPath)
 
         const std::vector<std::wstring> drawn = textsDrawn(window.list);
         ASSERT_FALSE(drawn.empty());
-        const std::wstring& name = drawn.front();
-        SCOPED_TRACE(narrow(name));
-        // The path's start and its end with the file's name, the middle cut.
-        const std::size_t cut = name.find(L"...");
-        ASSERT_NE(cut, std::wstring::npos);
-        const std::wstring start = name.substr(0, cut);
-        const std::wstring end = name.substr(cut + 3);
-        EXPECT_TRUE(path.starts_with(start));
-        EXPECT_TRUE(path.ends_with(end));
-        EXPECT_TRUE(end.ends_with(L"\\" + widen(row.file)));
-        EXPECT_LE(widthInList(window.list, name), SendMessageW(window.list, LVM_GETCOLUMNWIDTH, 0, 0));
+        expectCutInTheMiddle(window.list, drawn.front(), path);
         // A reader of the list still gets the path whole.
         EXPECT_EQ(window.cell(0, 0), path);
+    }
+}
+
+TEST(AddFilesPageTest, EachNameCellOfOneDrawingShowsItsOwnFileName)
+{
+    // One drawing measures its Name cells once: each row is still cut on
+    // its own.
+    const ScratchFolder folder;
+    std::vector<std::string> paths;
+    for (const NamedPath& row : namedPaths)
+        paths.push_back(folder.path(row.folders + "\\" + row.file));
+    Window window;
+    ChooserScript chooser;
+    chooser.queue(paths);
+    window.form().btnNextClick();
+    window.form().Button4Click();
+
+    // Nothing stands at the names, so each row draws its name alone.
+    const std::vector<std::wstring> drawn = textsDrawn(window.list);
+    const std::vector<std::string> rows = window.entries();
+    ASSERT_EQ(drawn.size(), rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        SCOPED_TRACE(rows[row]);
+        expectCutInTheMiddle(window.list, drawn[row], widen(rows[row]));
     }
 }
 
