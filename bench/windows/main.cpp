@@ -38,7 +38,8 @@ void measureResponsiveness(WindowDriver& driver, Report& report)
 {
     const int files = 100'000;
     const EventLoopGaps gaps = measureEventLoopGaps(driver, files, 1);
-    reportEventLoopGap(report, files, gaps.longestSeconds, count(gaps.turns) + " turns", prefix);
+    reportEventLoopGap(report, files, gaps.longestSeconds,
+                       milliseconds(gaps.longestWaitSeconds) + " waited, " + count(gaps.turns) + " turns", prefix);
 }
 
 void measureScrolling(WindowDriver& driver, Report& report)
