@@ -29,7 +29,7 @@ void measureEraseRuns(WindowDriver& driver, Report& report)
         int files;
         int rounds;
     };
-    for (const Size size : {Size{10'000, 3}, Size{100'000, 1}}) {
+    for (const Size size : {Size{10'000, 2}, Size{100'000, 1}}) {
         reportEraseRun(report, measureEraseRun(driver, size.files, size.rounds), prefix);
     }
 }
