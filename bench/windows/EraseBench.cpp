@@ -60,14 +60,19 @@ EventLoopGaps timeEventLoopGaps(WindowDriver& driver, int files)
     const std::vector<std::string> paths = createEmptyFiles(folder, files);
     driver.addFiles(paths);
     std::vector<BenchClock::time_point> turns;
+    BenchClock::duration longestWait{};
     {
         TurnProbe probe;
         const BenchClock::time_point clicked = BenchClock::now();
         driver.startRun();
         const BenchClock::time_point ended = BenchClock::now();
         turns.push_back(clicked);
-        std::copy_if(probe.turns.begin(), probe.turns.end(), std::back_inserter(turns),
-                     [&](BenchClock::time_point turn) { return turn > clicked && turn < ended; });
+        for (const TurnProbe::Turn& turn : probe.turns) {
+            if (turn.taken <= clicked || turn.taken >= ended)
+                continue;
+            turns.push_back(turn.taken);
+            longestWait = std::max(longestWait, turn.taken - std::max(turn.sent, clicked));
+        }
         turns.push_back(ended);
     }
     driver.expectNoMessage();
@@ -79,7 +84,8 @@ EventLoopGaps timeEventLoopGaps(WindowDriver& driver, int files)
     BenchClock::duration longest{};
     for (std::size_t at = 1; at < turns.size(); ++at)
         longest = std::max(longest, turns[at] - turns[at - 1]);
-    return {std::chrono::duration<double>(longest).count(), static_cast<int>(turns.size()) - 2};
+    return {std::chrono::duration<double>(longest).count(), std::chrono::duration<double>(longestWait).count(),
+            static_cast<int>(turns.size()) - 2};
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ class WindowDriver;
 EraseRunTimes measureEraseRun(WindowDriver& driver, int files, int rounds);
 
 struct EventLoopGaps {
-    double longestSeconds;  // the longest stretch between two turns of the message loop
-    int turns;              // the turns seen in that run
+    double longestSeconds;      // the longest stretch between two turns of the message loop
+    double longestWaitSeconds;  // the longest a message from another thread waited for a turn
+    int turns;                  // the turns seen in that run
 };
 
 // The longest the window went without a message-loop turn while erasing

@@ -24,8 +24,10 @@ TurnProbe::TurnProbe()
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     turns.reserve(1 << 20);
     sender_ = std::thread([this] {
-        while (!stopping_)
+        while (!stopping_) {
+            sent_ = BenchClock::now().time_since_epoch().count();
             SendMessageW(window_, probeMessage, 0, 0);
+        }
         stopped_ = true;
     });
 }
@@ -48,7 +50,9 @@ LRESULT CALLBACK TurnProbe::procedure(HWND window, UINT message, WPARAM wParam, 
     if (message != probeMessage)
         return DefWindowProcW(window, message, wParam, lParam);
     auto* const probe = reinterpret_cast<TurnProbe*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (probe != nullptr)
-        probe->turns.push_back(BenchClock::now());
+    if (probe != nullptr) {
+        const BenchClock::time_point sent{BenchClock::duration(probe->sent_.load())};
+        probe->turns.push_back({sent, BenchClock::now()});
+    }
     return 0;
 }

@@ -11,7 +11,10 @@
 // Timestamps the turns of this thread's message loop. Another thread sends
 // a message to a window of this one again and again; a thread takes sent
 // messages only when it looks at its queue, so each arrives at a turn, and
-// the stretches between them are at least the stretches between turns.
+// the stretches between them are at least the stretches between turns. They
+
+// for a processor while this thread turns unseen. How long each message
+// waited to be taken holds only this thread's delays.
 class TurnProbe {
 public:
     TurnProbe();
@@ -19,12 +22,17 @@ public:
     TurnProbe(const TurnProbe&) = delete;
     TurnProbe& operator=(const TurnProbe&) = delete;
 
-    std::vector<BenchClock::time_point> turns;
+    struct Turn {
+        BenchClock::time_point sent;   // when the message that saw the turn was sent
+        BenchClock::time_point taken;  // the turn
+    };
+    std::vector<Turn> turns;
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND window_ = nullptr;
+    std::atomic<BenchClock::rep> sent_{0};  // since the clock's epoch
     std::atomic<bool> stopping_{false};
     std::atomic<bool> stopped_{false};
     std::thread sender_;

@@ -29,7 +29,7 @@ void measureEraseRuns(WindowDriver& driver, Report& report)
         int files;
         int rounds;
     };
-    for (const Size size : {Size{10'000, 3}, Size{100'000, 1}}) {
+    for (const Size size : {Size{10'000, 2}, Size{100'000, 1}}) {
         reportEraseRun(report, measureEraseRun(driver, size.files, size.rounds), prefix);
     }
 }
@@ -38,7 +38,8 @@ void measureResponsiveness(WindowDriver& driver, Report& report)
 {
     const int files = 100'000;
     const EventLoopGaps gaps = measureEventLoopGaps(driver, files, 1);
-    reportEventLoopGap(report, files, gaps.longestSeconds, count(gaps.turns) + " turns", prefix);
+    reportEventLoopGap(report, files, gaps.longestSeconds,
+                       milliseconds(gaps.longestWaitSeconds) + " waited, " + count(gaps.turns) + " turns", prefix);
 }
 
 void measureScrolling(WindowDriver& driver, Report& report)
