@@ -5,7 +5,6 @@
 #include "WindowDriver.h"
 #include "platform/Native.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +18,7 @@ double timeProgramAdd(WindowDriver& driver, const std::vector<std::string>& path
         driver.addFiles(std::move(chosen));
         platform::native::processMessages();
     });
-    driver.expectNoMessage();
-    if (static_cast<std::size_t>(driver.listed()) != paths.size())
-        throw std::runtime_error("the list did not take every path");
+    driver.expectListed(paths.size());
     driver.clearList();
     return seconds;
 }

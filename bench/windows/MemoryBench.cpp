@@ -44,9 +44,7 @@ int runMemoryChild(int entries)
     const std::size_t text = textBytes(paths);
     driver.addFiles(std::move(paths));
     platform::native::processMessages();
-    driver.expectNoMessage();
-    if (driver.listed() != entries)
-        throw std::runtime_error("the list did not take every path");
+    driver.expectListed(static_cast<std::size_t>(entries));
     const PROCESS_MEMORY_COUNTERS after = memoryNow();
     // The peak since start-up: it says nothing of the add unless the add rose above it.
     if (after.PeakWorkingSetSize <= before.PeakWorkingSetSize)

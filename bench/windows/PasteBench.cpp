@@ -21,9 +21,7 @@ double timeProgramPaste(WindowDriver& driver, const std::vector<std::string>& pa
 {
     putOnClipboard(GetAncestor(driver.listView(), GA_ROOT), CF_HDROP, dropListOf(paths));
     const double seconds = secondsTaken([&] { pressCtrlV(driver.listView()); });
-    driver.expectNoMessage();
-    if (static_cast<std::size_t>(driver.listed()) != paths.size())
-        throw std::runtime_error("the list did not take every pasted file");
+    driver.expectListed(paths.size());
     driver.clearList();
     return seconds;
 }

@@ -103,9 +103,7 @@ ScrollGaps measureScrollGaps(WindowDriver& driver, int files, int rounds)
     const ScratchFolder folder;
     driver.addFiles(createDocuments(folder, files));
     platform::native::processMessages();
-    driver.expectNoMessage();
-    if (driver.listed() != files)
-        throw std::runtime_error("the list did not take every file");
+    driver.expectListed(static_cast<std::size_t>(files));
     std::vector<BenchClock::duration> fastest;
     for (int round = 0; round < rounds; ++round)
         keepFastestPages(fastest, timeScroll(driver.listView(), files));

@@ -5,6 +5,7 @@
 #include "support/Win32User.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 WindowDriver::WindowDriver() : list_(listViewOf(window_.handle()))
@@ -54,9 +55,13 @@ void WindowDriver::backToAddFiles()
     click("btnBack");
 }
 
-int WindowDriver::listed()
+void WindowDriver::expectListed(std::size_t count)
 {
-    return window_.form().fileList().count();
+    expectNoMessage();
+    const auto listed = static_cast<std::size_t>(window_.form().fileList().count());
+    if (listed != count)
+        throw std::runtime_error("the list holds " + std::to_string(listed) + " entries, not the " +
+                                 std::to_string(count) + " given");
 }
 
 void WindowDriver::expectNoMessage()

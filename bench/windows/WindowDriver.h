@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,11 @@ public:
     void backToAddFiles();
 
     HWND listView() const { return list_; }
-    int listed();
     // Throws when the program has shown any message since the last call.
     void expectNoMessage();
+    // Throws as expectNoMessage does, or when the list does not hold exactly
+    // `count` entries: the measured work did not take every file.
+    void expectListed(std::size_t count);
 
 private:
     void click(const char* control);
