@@ -33,14 +33,15 @@ signal_running TERM "$live" "$live_start" && fail "a signal was sent to an ended
 echo "ok: a running process is seen and signalled, an ended one neither"
 
 # The program ends, and its id goes to a process started later: that of
-# another test, say. Start times count in hundredths of a second; the pause
-# makes sure the newcomer's differs, as it always does when ids come round.
+# another test, say. Start times count in hundredths of a second: the
+# newcomer comes once a process started now has a later one than the
+# program, as it always has when ids come round.
 sleep 600 &
 program=$!
 program_start=$(start_time_of "$program")
 kill "$program"
 wait "$program"
-sleep 0.05
+until [ "$(start_time_of "$BASHPID")" != "$program_start" ]; do :; done
 echo $((program - 1)) >/proc/sys/kernel/ns_last_pid
 sleep 600 &
 newcomer=$!
