@@ -33,6 +33,7 @@ void measureEraseRuns(WizardDriver& driver, Report& report)
     for (const Size size : {Size{10'000, 5}, Size{100'000, 3}}) {
         reportEraseRun(report, measureEraseRun(driver, size.files, size.rounds), "");
     }
+    reportEraseRun(report, measureEraseRun(driver, 100'000, 3, 10'000), "");
 }
 
 // The list is measured in plain byte order, where comparing costs least and
@@ -111,10 +112,12 @@ int main(int argc, char** argv)
         WizardDriver driver;
         driver.toAddFilesPage();
         measureEraseRuns(driver, report);
-        measureResponsiveness(driver, report);
-        measureScrolling(driver, report);
-        measureLists(driver, report);
-        measureMemory(report);
+        if (argc != 2 || std::strcmp(argv[1], eraseOnlyOption) != 0) {
+            measureResponsiveness(driver, report);
+            measureScrolling(driver, report);
+            measureLists(driver, report);
+            measureMemory(report);
+        }
         report.print(std::cout);
         return report.allTargetsMet() ? 0 : 1;
     } catch (const std::exception& error) {

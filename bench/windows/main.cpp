@@ -32,6 +32,7 @@ void measureEraseRuns(WindowDriver& driver, Report& report)
     for (const Size size : {Size{10'000, 2}, Size{100'000, 1}}) {
         reportEraseRun(report, measureEraseRun(driver, size.files, size.rounds), prefix);
     }
+    reportEraseRun(report, measureEraseRun(driver, 100'000, 1, 10'000), prefix);
 }
 
 void measureResponsiveness(WindowDriver& driver, Report& report)
@@ -95,12 +96,17 @@ int main(int argc, char** argv)
         Report report({"measure", "N", "program", "baseline", "ratio"}, &std::cerr);
         WindowDriver driver;
         driver.toAddFilesPage();
-        measureLists(driver, report);
-        measurePastes(driver, report);
-        measureMemory(report);
+        const bool eraseOnly = argc == 2 && std::strcmp(argv[1], eraseOnlyOption) == 0;
+        if (!eraseOnly) {
+            measureLists(driver, report);
+            measurePastes(driver, report);
+            measureMemory(report);
+        }
         measureEraseRuns(driver, report);
-        measureResponsiveness(driver, report);
-        measureScrolling(driver, report);
+        if (!eraseOnly) {
+            measureResponsiveness(driver, report);
+            measureScrolling(driver, report);
+        }
         report.print(std::cout);
         return report.allTargetsMet() ? 0 : 1;
     } catch (const std::exception& error) {

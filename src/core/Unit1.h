@@ -2,6 +2,7 @@
 
 #include "Components.h"
 #include "FileList.h"
+#include "NotErasedList.h"
 #include "platform/OpenDialog.h"
 
 #include <string>
@@ -17,6 +18,10 @@ struct TForm1Components {
     platform::FileChooser& OpenDialog1;
     TProgressBar& ProgressBar1;
     TLabel& Label1;
+    // What a run could not erase, shown in place of the process page's picture.
+    TImage& Image4;
+    TLabel& Label2;
+    TListBox& ListBox1;
 };
 
 // The wizard: welcome, add files, process, finish. The window's components and
@@ -52,9 +57,14 @@ public:
     void setCaptions();
     // One erase run over the entries listed when it starts.
     void wipeFiles();
-    // Erases one file; shows the erase failure message itself and reports
-    // whether the file is gone.
+    // Erases one file; on failure records it as not erased, shows the erase
+    // failure message itself, and reports whether the file is gone.
     bool eraseFile(const std::string& path);
+
+    // A file the run leaves on disk and why (UTF-8), listed when the run
+    // ends; the list starts empty with each run and is emptied by Back.
+    void recordNotErased(std::string path, std::string reason);
+    const NotErasedList& notErased() const;
 
     FileList& ListItems();
     const FileList& fileList() const;
@@ -63,7 +73,17 @@ private:
     int pageIndex() const;
     void setPageIndex(int index);
 
+    // Shows `message` with the file (when the failure is about one) and why,
+    // unless the user asked for no more failure messages in this run.
+    void reportFailure(const char* message, const std::string& path, const std::string& reason);
+    void forgetNotErased();
+    // The list of what was not erased in place of the picture, or the
+    // picture alone when there is nothing to list.
+    void showNotErased();
+
     TForm1Components c_;
     FileList entries_;
+    NotErasedList notErased_;
+    bool failuresSilenced_ = false;
     platform::TOpenDialog OpenDialog1;
 };
