@@ -116,6 +116,10 @@ TEST_F(EraseRunFlowTest, BackAndAddDuringARunFailTheRemainingTurns)
     runOver(files);
 
     EXPECT_EQ(window.messages.messages, std::vector<std::string>(2, runFailureText));
+    // No file is at stake in those turns: the message says why alone, and
+    // lists nothing, as Back took those files off the list.
+    EXPECT_EQ(window.messages.details, std::vector<std::string>(2, "the list was emptied during the run"));
+    EXPECT_EQ(window.form.notErased().count(), 0);
     EXPECT_FALSE(folder.exists("a.txt"));
     EXPECT_EQ(folder.read("b.txt"), std::optional<std::string>("second"));
     EXPECT_EQ(folder.read("late"), std::optional<std::string>("new"));
@@ -224,26 +228,6 @@ TEST_F(NotErasedTest, BackForgetsTheList)
     EXPECT_EQ(window.form.notErased().count(), 0);
     EXPECT_TRUE(window.Image4.visible);
     EXPECT_FALSE(window.ListBox1.visible);
-}
-
-// A failure of the run itself names no file when none is at stake, and says
-// why; it lists nothing, as the files of those turns were taken off the list.
-TEST_F(NotErasedTest, RunFailureSaysWhyAndListsNothing)
-{
-    const std::vector<std::string> files = threeFiles();
-    FileCallLog calls;
-    bool pressed = false;
-    calls.onCall = [&](platform::FileCall call, const std::string&) {
-        if (call == platform::FileCall::Delete && !pressed) {
-            pressed = true;
-            window.clickBack();
-        }
-    };
-    runOver(files);
-
-    EXPECT_EQ(window.messages.messages, std::vector<std::string>(2, runFailureText));
-    EXPECT_EQ(window.messages.details, std::vector<std::string>(2, "the list was emptied during the run"));
-    EXPECT_EQ(window.form.notErased().count(), 0);
 }
 
 // An injected failure of any step gives the system's text for its code.

@@ -9,6 +9,7 @@
 #include "platform/Native.h"
 #include "support/Hooks.h"
 #include "support/ScratchFolder.h"
+#include "support/Win32User.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,11 @@
 #include <commctrl.h>
 
 #include <array>
-#include <atomic>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -202,82 +201,88 @@ TEST(FailureListTest, ARunWithoutFailureKeepsThePictureAndBackForgetsTheList)
     EXPECT_FALSE(window.shows("ListBox1"));
 }
 
-// What a task dialog of this thread shows, read from another thread as a
-// screen reader reads it; then its check box ticked and OK pressed.
+// What a task dialog shows, read as a screen reader reads it.
 struct SeenDialog {
     std::wstring title;
     std::vector<std::wstring> texts;
 };
 
-HWND ownedDialog(HWND owner)
+std::wstring classOf(HWND window)
 {
-    struct Search {
-        HWND owner;
-        HWND found;
-    } search{owner, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& found = *reinterpret_cast<Search*>(data);
-            std::array<wchar_t, 16> kind{};
-            GetClassNameW(window, kind.data(), static_cast<int>(kind.size()));
-            if (std::wstring(kind.data()) == L"#32770" && GetWindow(window, GW_OWNER) == found.owner &&
-                IsWindowVisible(window)) {
-                found.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    std::array<wchar_t, 32> kind{};
+    GetClassNameW(window, kind.data(), static_cast<int>(kind.size()));
+    return kind.data();
 }
 
-void answerDialogs(HWND owner, std::atomic<bool>& done, std::vector<SeenDialog>& seen)
+std::wstring textOf(HWND window)
 {
-    while (!done) {
-        const HWND dialog = ownedDialog(owner);
-        if (dialog == nullptr) {
-            Sleep(10);
-            continue;
-        }
-        SeenDialog shown;
-        std::array<wchar_t, 256> title{};
-        GetWindowTextW(dialog, title.data(), static_cast<int>(title.size()));
-        shown.title = title.data();
-        struct Found {
-            std::vector<std::wstring>* texts;
-            HWND check;
-            HWND ok;
-        } found{&shown.texts, nullptr, nullptr};
+    std::array<wchar_t, 1024> text{};
+    GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    return text.data();
+}
+
+// Answers each dialog of this thread as it comes up: reads it, ticks its
+// check box and presses OK. A timer of the thread's does it, which the
+// dialog's own message loop serves while the run waits for the dialog.
+class DialogAnswerer {
+public:
+    DialogAnswerer() : timer_(SetTimer(nullptr, 0, 10, &DialogAnswerer::tick)) { current = this; }
+    ~DialogAnswerer()
+    {
+        KillTimer(nullptr, timer_);
+        current = nullptr;
+    }
+    DialogAnswerer(const DialogAnswerer&) = delete;
+    DialogAnswerer& operator=(const DialogAnswerer&) = delete;
+
+    std::vector<SeenDialog> seen;
+
+private:
+    static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (current != nullptr)
+            EnumThreadWindows(GetCurrentThreadId(), &DialogAnswerer::answer, 0);
+    }
+
+    static BOOL CALLBACK answer(HWND dialog, LPARAM)
+    {
+        if (classOf(dialog) != L"#32770" || !IsWindowVisible(dialog) || dialog == current->answered_)
+            return TRUE;
+        current->answered_ = dialog;
+        SeenDialog shown{textOf(dialog), {}};
+        std::vector<HWND> children;
         EnumChildWindows(
             dialog,
-            [](HWND child, LPARAM data) -> BOOL {
-                auto& found = *reinterpret_cast<Found*>(data);
-                std::array<wchar_t, 1024> text{};
-                GetWindowTextW(child, text.data(), static_cast<int>(text.size()));
-                if (text[0] != L'\0')
-                    found.texts->push_back(text.data());
-                const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK;
-                std::array<wchar_t, 16> kind{};
-                GetClassNameW(child, kind.data(), static_cast<int>(kind.size()));
-                if (std::wstring(kind.data()) == L"Button" && (style == BS_AUTOCHECKBOX || style == BS_CHECKBOX))
-                    found.check = child;
-                if (GetDlgCtrlID(child) == IDOK)
-                    found.ok = child;
+            [](HWND child, LPARAM into) -> BOOL {
+                reinterpret_cast<std::vector<HWND>*>(into)->push_back(child);
                 return TRUE;
             },
-            reinterpret_cast<LPARAM>(&found));
-        seen.push_back(shown);
-        if (found.check != nullptr)
-            SendMessageW(found.check, BM_CLICK, 0, 0);
-        if (found.ok != nullptr)
-            SendMessageW(found.ok, BM_CLICK, 0, 0);
+            reinterpret_cast<LPARAM>(&children));
+        HWND check = nullptr;
+        HWND ok = nullptr;
+        for (const HWND child : children) {
+            if (!textOf(child).empty())
+                shown.texts.push_back(textOf(child));
+            const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK;
+            if (classOf(child) == L"Button" && (style == BS_AUTOCHECKBOX || style == BS_CHECKBOX))
+                check = child;
+            if (GetDlgCtrlID(child) == IDOK)
+                ok = child;
+        }
+        current->seen.push_back(shown);
+        if (check != nullptr)
+            SendMessageW(check, BM_CLICK, 0, 0);
+        if (ok != nullptr)
+            SendMessageW(ok, BM_CLICK, 0, 0);
         else
             PostMessageW(dialog, WM_CLOSE, 0, 0);
-        // The same dialog is not read twice.
-        while (!done && IsWindow(dialog))
-            Sleep(10);
+        return FALSE;
     }
-}
+
+    static inline DialogAnswerer* current = nullptr;
+    UINT_PTR timer_;
+    HWND answered_ = nullptr;
+};
 
 bool holds(const std::vector<std::wstring>& texts, const std::string& text)
 {
@@ -297,12 +302,9 @@ TEST(FailureDialogTest, NamesTheFileAndItsCheckBoxSilencesTheRun)
     const std::string second = withAttributes(folder, "b", FILE_ATTRIBUTE_READONLY);
     Window window;
     platform::Application.setTitle("Tolmerith");
-    std::atomic<bool> done{false};
-    std::vector<SeenDialog> seen;
-    std::thread answerer(answerDialogs, window.form1.handle(), std::ref(done), std::ref(seen));
+    const DialogAnswerer answerer;
     window.runOver({first, second, folder.write("c", "erased")});
-    done = true;
-    answerer.join();
+    const std::vector<SeenDialog>& seen = answerer.seen;
 
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, L"Tolmerith");
@@ -312,6 +314,15 @@ TEST(FailureDialogTest, NamesTheFileAndItsCheckBoxSilencesTheRun)
     EXPECT_EQ(window.notErasedLines(),
               (std::vector<std::string>{first + ": is read-only; kept", second + ": is read-only; kept"}));
     EXPECT_EQ(window.text("Label2"), "2 files were not erased:");
+
+    pressCtrlWith(window.form1.control("ListBox1"), 'C');
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const auto copied = static_cast<HGLOBAL>(GetClipboardData(CF_UNICODETEXT));
+    const std::wstring text = copied != nullptr ? static_cast<const wchar_t*>(GlobalLock(copied)) : L"";
+    if (copied != nullptr)
+        GlobalUnlock(copied);
+    CloseClipboard();
+    EXPECT_EQ(narrow(text), first + "\tis read-only; kept\r\n" + second + "\tis read-only; kept\r\n");
 }
 
 }  // namespace
