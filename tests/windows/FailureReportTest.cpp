@@ -251,13 +251,7 @@ private:
         current->answered_ = dialog;
         SeenDialog shown{textOf(dialog), {}};
         std::vector<HWND> children;
-        EnumChildWindows(
-            dialog,
-            [](HWND child, LPARAM into) -> BOOL {
-                reinterpret_cast<std::vector<HWND>*>(into)->push_back(child);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&children));
+        EnumChildWindows(dialog, &DialogAnswerer::collect, reinterpret_cast<LPARAM>(&children));
         HWND check = nullptr;
         HWND ok = nullptr;
         for (const HWND child : children) {
@@ -277,6 +271,12 @@ private:
         else
             PostMessageW(dialog, WM_CLOSE, 0, 0);
         return FALSE;
+    }
+
+    static BOOL CALLBACK collect(HWND child, LPARAM into)
+    {
+        reinterpret_cast<std::vector<HWND>*>(into)->push_back(child);
+        return TRUE;
     }
 
     static inline DialogAnswerer* current = nullptr;

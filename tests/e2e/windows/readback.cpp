@@ -188,6 +188,13 @@ void list_view_items(HWND list, int id, int count) {
   }
 }
 
+// Collects the texts of a dialog's statics, in their order.
+BOOL CALLBACK static_text(HWND hwnd, LPARAM texts) {
+  if (_wcsicmp(class_of(hwnd).c_str(), L"Static") == 0 && !text_of(hwnd).empty())
+    reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(text_of(hwnd));
+  return TRUE;
+}
+
 BOOL CALLBACK child(HWND hwnd, LPARAM lparam) {
   HWND top = reinterpret_cast<HWND>(lparam);
   std::wstring klass = class_of(hwnd);
@@ -260,14 +267,7 @@ void describe(HWND hwnd) {
       line(join({"message", field(text_of(text))}));
     } else {
       std::vector<std::wstring> texts;
-      EnumChildWindows(
-          hwnd,
-          [](HWND each, LPARAM found) -> BOOL {
-            if (_wcsicmp(class_of(each).c_str(), L"Static") == 0 && !text_of(each).empty())
-              reinterpret_cast<std::vector<std::wstring>*>(found)->push_back(text_of(each));
-            return TRUE;
-          },
-          reinterpret_cast<LPARAM>(&texts));
+      EnumChildWindows(hwnd, static_text, reinterpret_cast<LPARAM>(&texts));
       if (texts.size() > 0) line(join({"message", field(texts[0])}));
       if (texts.size() > 1) line(join({"detail", field(texts[1])}));
     }
