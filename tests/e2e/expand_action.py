@@ -83,7 +83,7 @@ def desktop_entry(path, paths):
 
 def service_menu(path, paths):
     keys = entry_of_type(path, "Service")
-    expect(keys, ENTRY, "MimeType", "all/allfiles;")
+    expect(keys, ENTRY, "MimeType", "all/allfiles;inode/directory;")
     if keys.get_string_list(ENTRY, "Actions") != ["erase"]:
         fail(f"Actions is {value(keys, ENTRY, 'Actions')!r}, not the one action erase")
     action = "Desktop Action erase"
@@ -96,7 +96,7 @@ def nemo_action(path, paths):
     group = "Nemo Action"
     expect(keys, group, "Name", "Erase with Tolmerith")
     expect(keys, group, "Selection", "notnone")
-    expect(keys, group, "Extensions", "nodirs;")
+    expect(keys, group, "Extensions", "any;")
     expect(keys, group, "Quote", "single")
     # Nemo writes each path into the command line in single quotes, a quote
     # inside as '\'', separated by spaces, and splits the line with GLib's

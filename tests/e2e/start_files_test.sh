@@ -5,7 +5,7 @@
 # --, a name relative to the current folder), and the command lines of the
 # menu entry, Dolphin's service menu and Nemo's action, expanded as each file
 # manager expands them, with names holding spaces, quotes and non-ASCII
-# characters. For each, the real window in an X server must list exactly the
+# characters, and the two actions on a folder. For each, the real window in an X server must list exactly the
 # files given: Next on the page it opens on erases every one of them and
 # nothing else in their folder. Also --help, --version and an unknown option,
 # which answer on the terminal without a display and touch nothing.
@@ -132,5 +132,26 @@ for kind in entry service-menu nemo-action; do
   "${expand[@]}" "$kind" "$action" "${given[@]}" >"$work/command" || fail "${action#"$prefix/"} is not what its file manager reads"
   mapfile -d '' command <"$work/command"
   erases_exactly "${action#"$share/"} as its file manager runs it" "${command[@]}"
+done
+
+# A folder picked in either file manager stands for every file under it, and
+# goes itself once the run has emptied it; what is beside it stays.
+for kind in service-menu nemo-action; do
+  case $kind in
+    service-menu) action="$share/kio/servicemenus/tolmerith-erase.desktop" ;;
+    nemo-action) action="$share/nemo/actions/tolmerith-erase.nemo_action" ;;
+  esac
+  tree="$work/$kind folder"
+  mkdir -p "$tree/inner folder/empty"
+  printf 'x' >"$tree/one.txt"
+  printf 'x' >"$tree/inner folder/naïve two.txt"
+  given=("$tree/one.txt" "$tree/inner folder/naïve two.txt")
+  printf 'keep' >"$work/$kind beside.txt"
+  others=("$work/$kind beside.txt")
+  "${expand[@]}" "$kind" "$action" "$tree" >"$work/command" || fail "${action#"$prefix/"} is not what its file manager reads"
+  mapfile -d '' command <"$work/command"
+  erases_exactly "${action#"$share/"} on a folder" "${command[@]}"
+  [ ! -e "$tree" ] || fail "${action#"$share/"} on a folder: the emptied folder is still there: $(find "$tree")"
+  pass "${action#"$share/"} on a folder: the folder, emptied, is gone"
 done
 echo PASS

@@ -140,11 +140,13 @@ icon_unix="$drive_c/${icon#C:\\}"
 [ -s "${icon_unix//\\//}" ] || fail "the product's icon '$icon' is not there"
 pass "uninstall entry: Tolmerith 1.02 by Tolmerith developers, its icon, MsiExec /X"
 
-menu_key='HKLM\Software\Classes\*\shell\Tolmerith'
-[ "$(reg_value "$menu_key" '')" = 'Erase with Tolmerith' ] || fail "the menu entry reads '$(reg_value "$menu_key" '')'"
-[ "$(reg_value "$menu_key\\command" '')" = '"C:\Program Files\Tolmerith\tolmerith.exe" "%1"' ] ||
-  fail "the menu's command is '$(reg_value "$menu_key\\command" '')'"
-pass "\"Erase with Tolmerith\" on every file, for all users"
+for class in '*' Directory; do
+  menu_key="HKLM\\Software\\Classes\\$class\\shell\\Tolmerith"
+  [ "$(reg_value "$menu_key" '')" = 'Erase with Tolmerith' ] || fail "the menu entry of $class reads '$(reg_value "$menu_key" '')'"
+  [ "$(reg_value "$menu_key\\command" '')" = '"C:\Program Files\Tolmerith\tolmerith.exe" "%1"' ] ||
+    fail "the menu's command on $class is '$(reg_value "$menu_key\\command" '')'"
+done
+pass "\"Erase with Tolmerith\" on every file and every folder, for all users"
 
 # --- Send to -----------------------------------------------------------------
 
@@ -182,6 +184,31 @@ wait_listed "${#names[@]}"
 pass "the menu's command started once for each of ${#names[@]} files lists them all in one window"
 close_all
 
+# A folder among the selection stands for every file under it.
+tree="$work/tree"
+mkdir -p "$tree/inner folder"
+echo one >"$tree/one.txt"
+echo two >"$tree/inner folder/two.txt"
+tree_windows=$(windows_path "$tree")
+shell_start verb Tolmerith "$tree_windows" "$folder\\${names[0]}" ||
+  fail "the menu's command could not be started on a folder: $(cat "$work/shell_start.err")"
+wait_title "$title" 60 || fail "no window after the menu's command on a folder"
+wait_listed 3
+[ "$(window_count)" = 1 ] || fail "$(window_count) windows are open after the menu's command on a folder and a file"
+expected=$(printf '%s\n' "$tree_windows\\inner folder\\two.txt" "$tree_windows\\one.txt" "$folder\\${names[0]}" | LC_ALL=C sort)
+[ "$(list_paths | LC_ALL=C sort)" = "$expected" ] || fail "the menu on a folder and a file lists: $(list_paths)"
+pass "the menu's command on a folder and a file lists the folder's files and the file in one window"
+close_all
+
+shell_start sendto "$(drive_c_path "$send_to")" "$tree_windows" ||
+  fail "Send to could not start the program on a folder: $(cat "$work/shell_start.err")"
+wait_title "$title" 60 || fail "no window after Send to on a folder"
+wait_listed 2
+expected=$(printf '%s\n' "$tree_windows\\inner folder\\two.txt" "$tree_windows\\one.txt" | LC_ALL=C sort)
+[ "$(list_paths | LC_ALL=C sort)" = "$expected" ] || fail "Send to on a folder lists: $(list_paths)"
+pass "Send to on a folder lists the files under it"
+close_all
+
 # A window that is not on the add-files page keeps to itself: the next start
 # opens its own.
 shell_start sendto "$(drive_c_path "$start_link")" ||
@@ -210,10 +237,12 @@ diff -U0 "$work/before.files" "$work/after.files" >&2 || fail "files are left af
 for trace in Tolmerith "${product_code//[\{\}]/}" "$(packed "$product_code")" "$(packed "$upgrade_code")"; do
   grep -iF -- "$trace" "$work/after.HKLM.txt" "$work/after.HKCU.txt" >&2 && fail "'$trace' is left in the registry"
 done
-classes_of_files() { # snapshot name
-  awk '/^\[/ { keep = index($0, "[HKEY_LOCAL_MACHINE\\Software\\Classes\\*]") == 1 ||
-                       index($0, "[HKEY_LOCAL_MACHINE\\Software\\Classes\\*\\") == 1 } keep' "$work/$1.HKLM.txt"
+classes_of() { # snapshot name, class
+  key="[HKEY_LOCAL_MACHINE\\Software\\Classes\\$2" awk '/^\[/ {
+    keep = index($0, ENVIRON["key"] "]") == 1 || index($0, ENVIRON["key"] "\\") == 1 } keep' "$work/$1.HKLM.txt"
 }
-[ "$(classes_of_files before)" = "$(classes_of_files after)" ] ||
-  fail "the keys of HKLM\\Software\\Classes\\* changed: $(classes_of_files after)"
+for class in '*' Directory; do
+  [ "$(classes_of before "$class")" = "$(classes_of after "$class")" ] ||
+    fail "the keys of HKLM\\Software\\Classes\\$class changed: $(classes_of after "$class")"
+done
 pass "msiexec /x /qn leaves the files as they were and no key or value of the product"

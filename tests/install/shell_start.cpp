@@ -1,9 +1,10 @@
 // Starts the installed program the ways Explorer does, for the installer's
 // test under Wine, where no Explorer window can be driven:
 //
-//   shell_start verb VERB FILE...    for each file, the command of VERB on
-//                                    files (HKCR\*\shell\VERB\command) with
-//                                    "%1" standing for the file, started one
+//   shell_start verb VERB ITEM...    for each file or folder, the command of
+//                                    VERB on its class (HKCR\*\shell\VERB or
+//                                    HKCR\Directory\shell\VERB, command) with
+//                                    "%1" standing for the item, started one
 //                                    after the other without waiting, as
 //                                    Explorer starts it for each selected file;
 //                                    then waits until at most one of them is
@@ -46,25 +47,36 @@ std::wstring quoted(const wchar_t* path)
     return L'"' + std::wstring(path) + L'"';
 }
 
-int startVerb(const wchar_t* verb, int count, wchar_t** files)
+// The command line of VERB for `item`, from the class Explorer takes it from:
+// Directory for a folder, * for any file. Empty when the verb has none there
+// (the reason left in the last error).
+std::wstring verbCommand(const wchar_t* verb, const wchar_t* item)
 {
-    const std::wstring key = std::wstring(L"*\\shell\\") + verb + L"\\command";
+    const DWORD attributes = GetFileAttributesW(item);
+    const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const std::wstring key = std::wstring(folder ? L"Directory" : L"*") + L"\\shell\\" + verb + L"\\command";
     wchar_t command[4096];
     DWORD size = sizeof command;
     const LSTATUS read = RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, command, &size);
     if (read != ERROR_SUCCESS) {
         SetLastError(static_cast<DWORD>(read));
-        return failed("RegGetValueW");
+        return {};
     }
-    const std::wstring pattern = command;
-    const std::size_t placeholder = pattern.find(L"%1");
-    if (placeholder == std::wstring::npos) {
-        std::fputs("shell_start: the verb's command has no %1\n", stderr);
-        return 1;
-    }
+    return command;
+}
+
+int startVerb(const wchar_t* verb, int count, wchar_t** files)
+{
     std::vector<HANDLE> running;
     for (int file = 0; file < count; ++file) {
-        std::wstring line = pattern;
+        std::wstring line = verbCommand(verb, files[file]);
+        if (line.empty())
+            return failed("RegGetValueW");
+        const std::size_t placeholder = line.find(L"%1");
+        if (placeholder == std::wstring::npos) {
+            std::fputs("shell_start: the verb's command has no %1\n", stderr);
+            return 1;
+        }
         line.replace(placeholder, 2, files[file]);
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;

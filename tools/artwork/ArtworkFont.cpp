@@ -1,6 +1,6 @@
 #include "ArtworkFont.h"
 
-#include "platform/WindowFont.h"
+#include "WindowFont.h"
 
 namespace artwork {
 

@@ -30,8 +30,9 @@ void drawIntroduction(QPainter& painter)
     const Paragraphs body{artworkFont(11),
                           {QStringLiteral("This wizard deletes the files you no longer want and "
                                           "destroys their whole content."),
-                           QStringLiteral("It cannot delete folders, and it cannot remove file "
-                                          "names from the file system."),
+                           QStringLiteral("A folder handed to it is emptied file by file and "
+                                          "removed once empty. It cannot remove file names "
+                                          "from the file system."),
                            QStringLiteral("Click Next to choose the files.")},
                           textWidth,
                           15,
