@@ -272,6 +272,28 @@ TEST(AddFilesPageTest, EachNameCellOfOneDrawingShowsItsOwnFileName)
     }
 }
 
+TEST(AddFilesPageTest, TheNameCellIsCutAnewWhenItsColumnIsWidened)
+{
+    // The cell's measure is kept from drawing to drawing: a user dragging the
+    // column's edge must see the room it gives used, not the old width.
+    const ScratchFolder folder;
+    const NamedPath& row = namedPaths[0];
+    const std::wstring path = widen(folder.path(row.folders + "\\" + row.file));
+    Window window;
+    ChooserScript chooser;
+    chooser.queue({narrow(path)});
+    window.form().btnNextClick();
+    window.form().Button4Click();
+    ASSERT_FALSE(textsDrawn(window.list).empty());
+
+    const auto width = static_cast<int>(SendMessageW(window.list, LVM_GETCOLUMNWIDTH, 0, 0));
+    ASSERT_TRUE(SendMessageW(window.list, LVM_SETCOLUMNWIDTH, 0, 3 * width));
+    const std::vector<std::wstring> drawn = textsDrawn(window.list);
+    ASSERT_FALSE(drawn.empty());
+    expectCutInTheMiddle(window.list, drawn.front(), path);
+    EXPECT_GT(widthInList(window.list, drawn.front()), width);
+}
+
 TEST(AddFilesPageTest, APathThatFitsItsCellIsDrawnWhole)
 {
     const std::string path = "C:\\a.txt";
