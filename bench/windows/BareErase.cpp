@@ -32,12 +32,16 @@ void cutToZero(const std::wstring& path)
 
 }  // namespace
 
+void eraseBareFile(const std::wstring& path)
+{
+    cutToZero(path);
+    cutToZero(path);
+    if (!DeleteFileW(path.c_str()))
+        fail("DeleteFileW");
+}
+
 void eraseBare(const std::vector<std::wstring>& paths)
 {
-    for (const std::wstring& path : paths) {
-        cutToZero(path);
-        cutToZero(path);
-        if (!DeleteFileW(path.c_str()))
-            fail("DeleteFileW");
-    }
+    for (const std::wstring& path : paths)
+        eraseBareFile(path);
 }

@@ -8,4 +8,5 @@
 // the cut to zero length and the close, then the deletion. The floor the
 // erase run is measured against. Throws std::system_error on the first call
 // that fails.
+void eraseBareFile(const std::wstring& path);
 void eraseBare(const std::vector<std::wstring>& paths);

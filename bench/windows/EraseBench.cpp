@@ -1,6 +1,7 @@
 #include "EraseBench.h"
 
 #include "BareErase.h"
+#include "BareEraseWindow.h"
 #include "FileTree.h"
 #include "Measure.h"
 #include "TurnProbe.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,42 +44,45 @@ double timeProgramRun(WindowDriver& driver, int files)
     return seconds;
 }
 
-double timeBareRun(int files)
+std::vector<std::wstring> widened(const std::vector<std::string>& paths)
 {
-    const ScratchFolder folder;
-    const std::vector<std::string> paths = createEmptyFiles(folder, files);
     std::vector<std::wstring> widePaths;
     for (const std::string& path : paths)
         widePaths.push_back(widen(path));
-    const double seconds = secondsTaken([&] { eraseBare(widePaths); });
+    return widePaths;
+}
+
+// Erases `files` fresh files with `erase`, given their paths, and times it.
+double timeBareRun(int files, const std::function<void(const std::vector<std::wstring>&)>& erase)
+{
+    const ScratchFolder folder;
+    const std::vector<std::string> paths = createEmptyFiles(folder, files);
+    const std::vector<std::wstring> widePaths = widened(paths);
+    const double seconds = secondsTaken([&] { erase(widePaths); });
     expectAllGone(paths);
     return seconds;
 }
 
-EventLoopGaps timeEventLoopGaps(WindowDriver& driver, int files)
+// The turns of this thread's message loop while `run` erases `files` files,
+// from its start to its end.
+EventLoopGaps turnGapsOf(int files, const std::function<void()>& run)
 {
-    const ScratchFolder folder;
-    const std::vector<std::string> paths = createEmptyFiles(folder, files);
-    driver.addFiles(paths);
     std::vector<BenchClock::time_point> turns;
     BenchClock::duration longestWait{};
     {
         TurnProbe probe;
-        const BenchClock::time_point clicked = BenchClock::now();
-        driver.startRun();
+        const BenchClock::time_point started = BenchClock::now();
+        run();
         const BenchClock::time_point ended = BenchClock::now();
-        turns.push_back(clicked);
+        turns.push_back(started);
         for (const TurnProbe::Turn& turn : probe.turns) {
-            if (turn.taken <= clicked || turn.taken >= ended)
+            if (turn.taken <= started || turn.taken >= ended)
                 continue;
             turns.push_back(turn.taken);
-            longestWait = std::max(longestWait, turn.taken - std::max(turn.sent, clicked));
+            longestWait = std::max(longestWait, turn.taken - std::max(turn.sent, started));
         }
         turns.push_back(ended);
     }
-    driver.expectNoMessage();
-    expectAllGone(paths);
-    driver.backToAddFiles();
     // The probe must see the run's turns, or the gaps mean nothing.
     if (turns.size() < static_cast<std::size_t>(files) / 10)
         throw std::runtime_error("the turn probe saw too few turns of the run");
@@ -88,18 +93,45 @@ EventLoopGaps timeEventLoopGaps(WindowDriver& driver, int files)
             static_cast<int>(turns.size()) - 2};
 }
 
-}  // namespace
-
-EraseRunTimes measureEraseRun(WindowDriver& driver, int files, int rounds)
+EventLoopGaps timeProgramGaps(WindowDriver& driver, int files)
 {
-    const SideBySide times = sideBySide(
-        rounds, [&] { return timeProgramRun(driver, files); }, [&] { return timeBareRun(files); });
-    return {files, times.programSeconds, times.baselineSeconds};
+    const ScratchFolder folder;
+    const std::vector<std::string> paths = createEmptyFiles(folder, files);
+    driver.addFiles(paths);
+    const EventLoopGaps gaps = turnGapsOf(files, [&] { driver.startRun(); });
+    driver.expectNoMessage();
+    expectAllGone(paths);
+    driver.backToAddFiles();
+    return gaps;
 }
 
-EventLoopGaps measureEventLoopGaps(WindowDriver& driver, int files, int rounds)
+EventLoopGaps timeBareGaps(const BareEraseWindow& bare, int files)
 {
-    return leastOf(
-        rounds, [&] { return timeEventLoopGaps(driver, files); },
-        [](const EventLoopGaps& gaps) { return gaps.longestSeconds; });
+    const ScratchFolder folder;
+    const std::vector<std::string> paths = createEmptyFiles(folder, files);
+    const std::vector<std::wstring> widePaths = widened(paths);
+    const EventLoopGaps gaps = turnGapsOf(files, [&] { bare.erase(widePaths); });
+    expectAllGone(paths);
+    return gaps;
+}
+
+}  // namespace
+
+EraseRunTimesWithWindow measureEraseRun(WindowDriver& driver, int files, int rounds)
+{
+    const BareEraseWindow bare(driver.progressBar());
+    const auto eraseWithWindow = [&bare](const std::vector<std::wstring>& paths) { bare.erase(paths); };
+    const std::vector<double> times =
+        fastestOfEach(rounds, {[&] { return timeProgramRun(driver, files); },
+                               [&] { return timeBareRun(files, eraseBare); },
+                               [&] { return timeBareRun(files, eraseWithWindow); }});
+    return {{files, times[0], times[1]}, times[2]};
+}
+
+EventLoopGapTimes measureEventLoopGaps(WindowDriver& driver, int files, int rounds)
+{
+    const BareEraseWindow bare(driver.progressBar());
+    const auto longest = [](const EventLoopGaps& gaps) { return gaps.longestSeconds; };
+    return {leastOf(rounds, [&] { return timeProgramGaps(driver, files); }, longest),
+            leastOf(rounds, [&] { return timeBareGaps(bare, files); }, longest)};
 }

@@ -31,6 +31,7 @@ public:
     void backToAddFiles();
 
     HWND listView() const { return list_; }
+    HWND progressBar() const { return window_.control("ProgressBar1"); }
     // Throws when the program has shown any message since the last call.
     void expectNoMessage();
     // Throws as expectNoMessage does, or when the list does not hold exactly
