@@ -25,9 +25,12 @@ ScrollGaps scrollGapsOf(int files, const std::vector<BenchClock::duration>& page
         longest = std::max(longest, gap);
         total += gap;
     }
+    std::vector<BenchClock::duration> sorted = pages;
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::nth_element(sorted.begin(), middle, sorted.end());
     const auto steps = static_cast<int>(pages.size());
     return {files, steps, std::chrono::duration<double>(longest).count(),
-            std::chrono::duration<double>(total).count() / steps};
+            std::chrono::duration<double>(total).count() / steps, std::chrono::duration<double>(*middle).count()};
 }
 
 int refusedEvery(int files, int refused)
@@ -45,20 +48,27 @@ void reportEraseRun(Report& report, const EraseRunTimes& times, const std::strin
                           "x bare loop", false, 1.3, "x"});
 }
 
-void reportScrollGaps(Report& report, const ScrollGaps& gaps, const std::string& system)
+void addScrollGapsRow(Report& report, const ScrollGaps& gaps)
 {
     report.addRow({"longest gap between event loop turns, scrolling by pages", count(gaps.files),
                    milliseconds(gaps.longestSeconds), milliseconds(gaps.meanSeconds) + " mean", "-"});
-    report.addTarget(
-        {system + "scroll gap, 100000 files", gaps.longestSeconds * 1000, 2, " ms longest", true, 16, " ms"});
 }
 
-void reportEventLoopGap(Report& report, int files, double longestSeconds, const std::string& detail,
-                        const std::string& system)
+void reportScrollGaps(Report& report, const ScrollGaps& gaps)
+{
+    addScrollGapsRow(report, gaps);
+    report.addTarget({"scroll gap, 100000 files", gaps.longestSeconds * 1000, 2, " ms longest", true, 16, " ms"});
+}
+
+void addEventLoopGapRow(Report& report, int files, double longestSeconds, const std::string& detail)
 {
     report.addRow({"longest gap between event loop turns", count(files), milliseconds(longestSeconds), detail, "-"});
-    report.addTarget(
-        {system + "event loop gap, 100000 files", longestSeconds * 1000, 2, " ms longest", true, 5, " ms"});
+}
+
+void reportEventLoopGap(Report& report, int files, double longestSeconds, const std::string& detail)
+{
+    addEventLoopGapRow(report, files, longestSeconds, detail);
+    report.addTarget({"event loop gap, 100000 files", longestSeconds * 1000, 2, " ms longest", true, 5, " ms"});
 }
 
 void reportListMemory(Report& report, const ListMemory& memory, const std::string& system)

@@ -31,6 +31,7 @@ struct ScrollGaps {
     int pages;              // page steps from the top of the list to its end
     double longestSeconds;  // the longest stretch between two event loop turns
     double meanSeconds;     // the mean stretch: one page scrolled and drawn
+    double medianSeconds;   // the typical page, which no stall of the machine moves
 };
 
 struct ListMemory {
@@ -45,7 +46,10 @@ void keepFastestPages(std::vector<BenchClock::duration>& fastest, const std::vec
 ScrollGaps scrollGapsOf(int files, const std::vector<BenchClock::duration>& pages);
 
 void reportEraseRun(Report& report, const EraseRunTimes& times, const std::string& system);
-void reportScrollGaps(Report& report, const ScrollGaps& gaps, const std::string& system);
-void reportEventLoopGap(Report& report, int files, double longestSeconds, const std::string& detail,
-                        const std::string& system);
+// The rows alone, for a system whose targets for them are its own; the
+// report functions add the Linux program's targets.
+void addScrollGapsRow(Report& report, const ScrollGaps& gaps);
+void addEventLoopGapRow(Report& report, int files, double longestSeconds, const std::string& detail);
+void reportScrollGaps(Report& report, const ScrollGaps& gaps);
+void reportEventLoopGap(Report& report, int files, double longestSeconds, const std::string& detail);
 void reportListMemory(Report& report, const ListMemory& memory, const std::string& system);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,29 +24,22 @@ double fastest(const std::vector<double>& rounds);
 // order there is, what a list in the user's language is held to.
 double timeByteSort(const std::vector<std::string>& paths);
 
+// Runs `rounds` rounds of every timed side, each returning its seconds, and
+// keeps the fastest of each, in the order given. The order they run in turns
+// round by round, so a disturbance on the machine hits each side alike.
+std::vector<double> fastestOfEach(int rounds, const std::vector<std::function<double()>>& sides);
+
 struct SideBySide {
     double programSeconds;
     double baselineSeconds;
 };
 
-// Runs `rounds` rounds of both timed sides, each returning its seconds, and
-// keeps the fastest of each. Which side goes first alternates, so a
-// disturbance on the machine hits both alike.
+// fastestOfEach for the program and the one baseline it is held to.
 template <class Program, class Baseline>
 SideBySide sideBySide(int rounds, Program program, Baseline baseline)
 {
-    std::vector<double> programRounds;
-    std::vector<double> baselineRounds;
-    for (int round = 0; round < rounds; ++round) {
-        if (round % 2 == 0) {
-            programRounds.push_back(program());
-            baselineRounds.push_back(baseline());
-        } else {
-            baselineRounds.push_back(baseline());
-            programRounds.push_back(program());
-        }
-    }
-    return {fastest(programRounds), fastest(baselineRounds)};
+    const std::vector<double> times = fastestOfEach(rounds, {program, baseline});
+    return {times[0], times[1]};
 }
 
 // Of `rounds` calls of `measure`, the result whose `key` is least: the round

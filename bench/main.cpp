@@ -87,12 +87,12 @@ void measureResponsiveness(WizardDriver& driver, Report& report)
 {
     const int files = 100'000;
     const EventLoopGaps gaps = measureEventLoopGaps(driver, files, 3);
-    reportEventLoopGap(report, files, gaps.longestSeconds, milliseconds(gaps.longestCpuSeconds) + " on CPU", "");
+    reportEventLoopGap(report, files, gaps.longestSeconds, milliseconds(gaps.longestCpuSeconds) + " on CPU");
 }
 
 void measureScrolling(WizardDriver& driver, Report& report)
 {
-    reportScrollGaps(report, measureScrollGaps(driver, 100'000, 3), "");
+    reportScrollGaps(report, measureScrollGaps(driver, 100'000, 3));
 }
 
 }  // namespace

@@ -38,17 +38,21 @@ bool cutToZero(const std::wstring& path)
 
 }  // namespace
 
+bool eraseBareFile(const std::wstring& path)
+{
+    if (!cutToZero(path))
+        return false;
+    cutToZero(path);
+    if (!DeleteFileW(path.c_str()))
+        fail("DeleteFileW");
+    return true;
+}
+
 int eraseBare(const std::vector<std::wstring>& paths)
 {
     int refused = 0;
-    for (const std::wstring& path : paths) {
-        if (!cutToZero(path)) {
+    for (const std::wstring& path : paths)
+        if (!eraseBareFile(path))
             ++refused;
-            continue;
-        }
-        cutToZero(path);
-        if (!DeleteFileW(path.c_str()))
-            fail("DeleteFileW");
-    }
     return refused;
 }

@@ -7,6 +7,9 @@
 // per file, twice an open without following, the file's type and attributes,
 // the cut to zero length and the close, then the deletion; a read-only file
 // is refused, as the program refuses it, once its attributes are read. The
-// floor the erase run is measured against. Returns the files refused; throws
-// std::system_error on the first call that fails.
+// floor the erase run is measured against. Throws std::system_error on the
+// first call that fails.
+// False when the file was refused.
+bool eraseBareFile(const std::wstring& path);
+// Returns the files refused.
 int eraseBare(const std::vector<std::wstring>& paths);

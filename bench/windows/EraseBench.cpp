@@ -1,6 +1,7 @@
 #include "EraseBench.h"
 
 #include "BareErase.h"
+#include "BareEraseWindow.h"
 #include "FileTree.h"
 #include "Measure.h"
 #include "TurnProbe.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,47 +50,54 @@ double timeProgramRun(WindowDriver& driver, int files, int refused)
     return seconds;
 }
 
-double timeBareRun(int files, int refused)
+std::vector<std::wstring> widened(const std::vector<std::string>& paths)
+{
+    std::vector<std::wstring> widePaths;
+    for (const std::string& path : paths)
+        widePaths.push_back(widen(path));
+    return widePaths;
+}
+
+// What erases the files by the bare calls, returning how many it refused.
+using BareEraser = std::function<int(const std::vector<std::wstring>&)>;
+
+// Erases `files` fresh files, `refused` of them read-only, with `erase`,
+// given their paths, and times it.
+double timeBareRun(int files, int refused, const BareEraser& erase)
 {
     const ScratchFolder folder;
     const std::vector<std::string> paths = createEmptyFiles(folder, files);
     const int every = refusedEvery(files, refused);
     makeEveryNthReadOnly(paths, every);
-    std::vector<std::wstring> widePaths;
-    for (const std::string& path : paths)
-        widePaths.push_back(widen(path));
+    const std::vector<std::wstring> widePaths = widened(paths);
     int refusedByLoop = 0;
-    const double seconds = secondsTaken([&] { refusedByLoop = eraseBare(widePaths); });
+    const double seconds = secondsTaken([&] { refusedByLoop = erase(widePaths); });
     if (refusedByLoop != refused)
         throw std::runtime_error("the bare loop refused other files than the program");
     expectErasedAllButEveryNth(paths, every);
     return seconds;
 }
 
-EventLoopGaps timeEventLoopGaps(WindowDriver& driver, int files)
+// The turns of this thread's message loop while `run` erases `files` files,
+// from its start to its end.
+EventLoopGaps turnGapsOf(int files, const std::function<void()>& run)
 {
-    const ScratchFolder folder;
-    const std::vector<std::string> paths = createEmptyFiles(folder, files);
-    driver.addFiles(paths);
     std::vector<BenchClock::time_point> turns;
     BenchClock::duration longestWait{};
     {
         TurnProbe probe;
-        const BenchClock::time_point clicked = BenchClock::now();
-        driver.startRun();
+        const BenchClock::time_point started = BenchClock::now();
+        run();
         const BenchClock::time_point ended = BenchClock::now();
-        turns.push_back(clicked);
+        turns.push_back(started);
         for (const TurnProbe::Turn& turn : probe.turns) {
-            if (turn.taken <= clicked || turn.taken >= ended)
+            if (turn.taken <= started || turn.taken >= ended)
                 continue;
             turns.push_back(turn.taken);
-            longestWait = std::max(longestWait, turn.taken - std::max(turn.sent, clicked));
+            longestWait = std::max(longestWait, turn.taken - std::max(turn.sent, started));
         }
         turns.push_back(ended);
     }
-    driver.expectNoMessage();
-    expectAllGone(paths);
-    driver.backToAddFiles();
     // The probe must see the run's turns, or the gaps mean nothing.
     if (turns.size() < static_cast<std::size_t>(files) / 10)
         throw std::runtime_error("the turn probe saw too few turns of the run");
@@ -99,18 +108,53 @@ EventLoopGaps timeEventLoopGaps(WindowDriver& driver, int files)
             static_cast<int>(turns.size()) - 2};
 }
 
+EventLoopGaps timeProgramGaps(WindowDriver& driver, int files)
+{
+    const ScratchFolder folder;
+    const std::vector<std::string> paths = createEmptyFiles(folder, files);
+    driver.addFiles(paths);
+    const EventLoopGaps gaps = turnGapsOf(files, [&] { driver.startRun(); });
+    driver.expectNoMessage();
+    expectAllGone(paths);
+    driver.backToAddFiles();
+    return gaps;
+}
+
+EventLoopGaps timeBareGaps(const BareEraseWindow& bare, int files)
+{
+    const ScratchFolder folder;
+    const std::vector<std::string> paths = createEmptyFiles(folder, files);
+    const std::vector<std::wstring> widePaths = widened(paths);
+    const EventLoopGaps gaps = turnGapsOf(files, [&] { bare.erase(widePaths); });
+    expectAllGone(paths);
+    return gaps;
+}
+
 }  // namespace
 
-EraseRunTimes measureEraseRun(WindowDriver& driver, int files, int rounds, int refused)
+EraseRunTimesWithWindow measureEraseRun(WindowDriver& driver, int files, int rounds)
+{
+    const BareEraseWindow bare(driver.progressBar());
+    const BareEraser eraseWithWindow = [&bare](const std::vector<std::wstring>& paths) { return bare.erase(paths); };
+    const std::vector<double> times =
+        fastestOfEach(rounds, {[&] { return timeProgramRun(driver, files, 0); },
+                               [&] { return timeBareRun(files, 0, eraseBare); },
+                               [&] { return timeBareRun(files, 0, eraseWithWindow); }});
+    return {{files, times[0], times[1]}, times[2]};
+}
+
+EraseRunTimes measureRefusingEraseRun(WindowDriver& driver, int files, int rounds, int refused)
 {
     const SideBySide times = sideBySide(
-        rounds, [&] { return timeProgramRun(driver, files, refused); }, [&] { return timeBareRun(files, refused); });
+        rounds, [&] { return timeProgramRun(driver, files, refused); },
+        [&] { return timeBareRun(files, refused, eraseBare); });
     return {files, times.programSeconds, times.baselineSeconds, refused};
 }
 
-EventLoopGaps measureEventLoopGaps(WindowDriver& driver, int files, int rounds)
+EventLoopGapTimes measureEventLoopGaps(WindowDriver& driver, int files, int rounds)
 {
-    return leastOf(
-        rounds, [&] { return timeEventLoopGaps(driver, files); },
-        [](const EventLoopGaps& gaps) { return gaps.longestSeconds; });
+    const BareEraseWindow bare(driver.progressBar());
+    const auto longest = [](const EventLoopGaps& gaps) { return gaps.longestSeconds; };
+    return {leastOf(rounds, [&] { return timeProgramGaps(driver, files); }, longest),
+            leastOf(rounds, [&] { return timeBareGaps(bare, files); }, longest)};
 }

@@ -4,11 +4,20 @@
 
 class WindowDriver;
 
-// Erases `files` fresh empty files with the program and with the bare loop,
-// alternating, `rounds` times each; keeps the fastest of each. `refused` of
-// them are read-only and refused. The driver starts and ends on the
-// add-files page with an empty list.
-EraseRunTimes measureEraseRun(WindowDriver& driver, int files, int rounds, int refused = 0);
+struct EraseRunTimesWithWindow {
+    EraseRunTimes loop;            // the program against the bare loop
+    double bareWithWindowSeconds;  // the bare loop with a window's turns and bar
+};
+
+// Erases `files` fresh empty files with the program, with the bare loop and
+// with the bare loop with a window, by turns, `rounds` times each; keeps the
+// fastest of each. The driver starts and ends on the add-files page with an
+// empty list.
+EraseRunTimesWithWindow measureEraseRun(WindowDriver& driver, int files, int rounds);
+
+// As measureEraseRun, with `refused` of the files read-only and refused, the
+// failure message silenced at the first, against the bare loop alone.
+EraseRunTimes measureRefusingEraseRun(WindowDriver& driver, int files, int rounds, int refused);
 
 struct EventLoopGaps {
     double longestSeconds;      // the longest stretch between two turns of the message loop
@@ -16,8 +25,14 @@ struct EventLoopGaps {
     int turns;                  // the turns seen in that run
 };
 
+struct EventLoopGapTimes {
+    EventLoopGaps program;
+    EventLoopGaps bare;  // the bare loop with a window
+};
+
 // The longest the window went without a message-loop turn while erasing
-// `files` files, from the click that starts the run to its end; of `rounds`
-// runs, the one with the shortest such stretch, since a stall of the
-// machine is no stall of the program.
-EventLoopGaps measureEventLoopGaps(WindowDriver& driver, int files, int rounds);
+// `files` files, from the click that starts the run to its end, and the
+// same of the bare loop with a window; of `rounds` runs each, the one with
+// the shortest such stretch, since a stall of the machine is no stall of
+// the program.
+EventLoopGapTimes measureEventLoopGaps(WindowDriver& driver, int files, int rounds);

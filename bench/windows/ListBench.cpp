@@ -5,6 +5,7 @@
 #include "WindowDriver.h"
 #include "platform/Native.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,12 +24,39 @@ double timeProgramAdd(WindowDriver& driver, const std::vector<std::string>& path
     return seconds;
 }
 
+// The paths as listed, in UTF-8, put in the cheapest order there is and
+// counted; the view asks for the rows it draws. The paths name nothing, so
+// the details are blank, as the program's are.
+double timeBareAdd(BareListView& bare, const std::vector<std::string>& paths)
+{
+    std::vector<std::string> rows = paths;
+    bare.show();
+    const double seconds = secondsTaken([&] {
+        std::sort(rows.begin(), rows.end());
+        bare.setRows(std::move(rows));
+        platform::native::processMessages();
+    });
+    bare.setRows({});
+    bare.hide();
+    return seconds;
+}
+
 }  // namespace
 
-ListAddTimes measureListAdd(WindowDriver& driver, int paths, int rounds)
+std::unique_ptr<BareListView> bareListLikeProgram(WindowDriver& driver)
+{
+    driver.addFiles(chooserPaths(listFolder, 1000));
+    platform::native::processMessages();
+    auto bare = std::make_unique<BareListView>(driver.listView());
+    driver.clearList();
+    return bare;
+}
+
+ListAddTimes measureListAdd(WindowDriver& driver, BareListView& bare, int paths, int rounds)
 {
     const std::vector<std::string> chosen = chooserPaths(listFolder, paths);
-    const SideBySide times = sideBySide(
-        rounds, [&] { return timeProgramAdd(driver, chosen); }, [&] { return timeByteSort(chosen); });
-    return {paths, times.programSeconds, times.baselineSeconds};
+    const std::vector<double> times = fastestOfEach(rounds, {[&] { return timeProgramAdd(driver, chosen); },
+                                                             [&] { return timeByteSort(chosen); },
+                                                             [&] { return timeBareAdd(bare, chosen); }});
+    return {paths, times[0], times[1], times[2]};
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "BareListView.h"
+
+#include <memory>
 #include <string>
 
 class WindowDriver;
@@ -11,8 +14,14 @@ struct ListAddTimes {
     int paths;
     double programSeconds;   // "&Add files" with every path in one chooser pass, until drawn
     double byteSortSeconds;  // one sort of the same paths in byte order
+    double bareSeconds;      // the bare list view: the paths sorted in byte order, counted and drawn
 };
 
-// Fastest of `rounds` each, the two measured by turns. The driver starts and
+// A bare list view like the program's while it holds more rows than it
+// shows, its vertical scroll bar beside the columns. The driver starts and
 // ends on the add-files page with an empty list.
-ListAddTimes measureListAdd(WindowDriver& driver, int paths, int rounds);
+std::unique_ptr<BareListView> bareListLikeProgram(WindowDriver& driver);
+
+// Fastest of `rounds` each, the three measured by turns. The driver starts
+// and ends on the add-files page with an empty list.
+ListAddTimes measureListAdd(WindowDriver& driver, BareListView& bare, int paths, int rounds);

@@ -1,5 +1,7 @@
 #include "ScrollBench.h"
 
+#include "BareListView.h"
+#include "FileDetails.h"
 #include "FileTree.h"
 #include "Measure.h"
 #include "WindowDriver.h"
@@ -96,17 +98,36 @@ std::vector<BenchClock::duration> timeScroll(HWND list, int files)
     return gaps;
 }
 
+// The details of each file, read before the bare view shows them: its
+// strings are made beforehand.
+std::vector<FileDetails> detailsOfEach(const std::vector<std::string>& paths)
+{
+    std::vector<FileDetails> details;
+    details.reserve(paths.size());
+    for (const std::string& path : paths)
+        details.push_back(detailsOf(path));
+    return details;
+}
+
 }  // namespace
 
-ScrollGaps measureScrollGaps(WindowDriver& driver, int files, int rounds)
+ScrollTimes measureScrollGaps(WindowDriver& driver, BareListView& bare, int files, int rounds)
 {
     const ScratchFolder folder;
-    driver.addFiles(createDocuments(folder, files));
+    const std::vector<std::string> paths = createDocuments(folder, files);
+    driver.addFiles(paths);
     platform::native::processMessages();
     driver.expectListed(static_cast<std::size_t>(files));
-    std::vector<BenchClock::duration> fastest;
-    for (int round = 0; round < rounds; ++round)
-        keepFastestPages(fastest, timeScroll(driver.listView(), files));
+    bare.setRows(paths, detailsOfEach(paths));
+    std::vector<BenchClock::duration> program;
+    std::vector<BenchClock::duration> bareView;
+    for (int round = 0; round < rounds; ++round) {
+        keepFastestPages(program, timeScroll(driver.listView(), files));
+        bare.show();
+        keepFastestPages(bareView, timeScroll(bare.listView(), files));
+        bare.hide();
+    }
+    bare.setRows({});
     driver.clearList();
-    return scrollGapsOf(files, fastest);
+    return {scrollGapsOf(files, program), scrollGapsOf(files, bareView)};
 }

@@ -12,9 +12,9 @@
 // a message to a window of this one again and again; a thread takes sent
 // messages only when it looks at its queue, so each arrives at a turn, and
 // the stretches between them are at least the stretches between turns. They
-
-// for a processor while this thread turns unseen. How long each message
-// waited to be taken holds only this thread's delays.
+// also hold the sending thread's own delays, since it may wait for a
+// processor while this thread turns unseen. How long each message waited to
+// be taken holds only this thread's delays.
 class TurnProbe {
 public:
     TurnProbe();

@@ -36,6 +36,7 @@ public:
     void tickDontShowAgain();
     // Files the last run listed as not erased.
     int notErasedCount();
+    HWND progressBar() const { return window_.control("ProgressBar1"); }
     // Throws when the program has shown any message since the last call.
     void expectNoMessage();
     // Throws unless the program has shown `count` messages since the last call.

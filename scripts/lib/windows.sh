@@ -44,8 +44,10 @@ ensure_wine32() {
 # build-windows/ARCH (i686 or x86_64) from the repository's root, the current
 # folder, in Release unless the arguments say otherwise. WINDOWS_BUILD_ROOT
 # names another folder than build-windows. The program's installer goes
-# beside the two build folders: build-windows/tolmerith-<version>-x86.msi or
-# -x64.msi.
+# beside the two build folders, into that root: for instance
+# build-windows/tolmerith-<version>-x86.msi or -x64.msi. A root of its own
+# keeps its own installers, so that a build there never replaces the one the
+# tests of build-windows install.
 build_windows() {
   local arch=${1:-}
   case "$arch" in
@@ -56,10 +58,11 @@ build_windows() {
       ;;
   esac
   shift
-  local folder=${WINDOWS_BUILD_ROOT:-build-windows}/$arch
+  local root=${WINDOWS_BUILD_ROOT:-build-windows}
+  local folder=$root/$arch
   cmake -S . -B "$folder" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64-$arch.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DTOLMERITH_INSTALLER_DIR="$PWD/build-windows" "$@"
+    -DCMAKE_BUILD_TYPE=Release -DTOLMERITH_INSTALLER_DIR="$PWD/$root" "$@"
   cmake --build "$folder"
 }
 

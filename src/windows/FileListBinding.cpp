@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -45,15 +44,16 @@ LRESULT FileListBinding::answer(NMHDR& header) const
         return find(*reinterpret_cast<const NMLVFINDITEMW*>(&header));
     case NM_CUSTOMDRAW:
         if (reinterpret_cast<const NMCUSTOMDRAW*>(&header)->dwDrawStage == CDDS_PREPAINT) {
-            // A drawing begins: whatever was read or measured for an earlier
-            // one may be stale.
+            // A drawing begins: whatever was read for an earlier one may be
+            // stale, and so is the cell's measure once the column or the
+            // font changed.
             read_.reset();
-            fitter_.reset();
+            if (fitter_ && !fitter_->current())
+                fitter_.reset();
             drawing_ = true;
             return CDRF_NOTIFYPOSTPAINT;
         }
         drawing_ = false;
-        fitter_.reset();
         return CDRF_DODEFAULT;
     default:
         return 0;
@@ -88,7 +88,7 @@ std::wstring FileListBinding::cellText(int row, int column) const
             const Unfit unfit{fitting_};
             fitter_.emplace(view_.handle(), row, column);
         }
-        return fitter_->fit(std::move(path));
+        return fitter_->fit(path);
     }
     case sizeColumn:
         return details(row, column).size;

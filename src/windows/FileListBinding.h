@@ -54,7 +54,7 @@ private:
     };
     mutable std::optional<ReadRow> read_;
     // While the view draws, names are cut to fit their cells, all by one
-    // fitter made for the drawing.
+    // fitter kept from drawing to drawing while the cells keep their width.
     mutable bool drawing_ = false;
     mutable std::optional<PathFitter> fitter_;
     // While the fitter measures a cell, what the view asks about its row is

@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,6 +48,15 @@ public:
     Window& operator=(const Window&) = delete;
 
     TForm1& form() { return form1.form(); }
+
+    // From the welcome page, "&Add files" with `paths` as the chooser's one pass.
+    void addInOnePass(std::vector<std::string> paths)
+    {
+        ChooserScript chooser;
+        chooser.queue(std::move(paths));
+        form().btnNextClick();
+        form().Button4Click();
+    }
 
     std::vector<std::string> entries()
     {
@@ -103,12 +113,9 @@ TEST(AddFilesPageTest, EachRowShowsWhatStandsAtItsNameWhenAsked)
 {
     const ScratchFolder folder;
     Window window;
-    ChooserScript chooser;
     // The chooser gives what it is given: entries of every kind reach the list.
-    chooser.queue({folder.write("half.txt", std::string(1536, 'x')), folder.write("empty.dat", ""),
-                   folder.folder("sub"), folder.path("missing.txt"), folder.path("NUL")});
-    window.form().btnNextClick();
-    window.form().Button4Click();
+    window.addInOnePass({folder.write("half.txt", std::string(1536, 'x')), folder.write("empty.dat", ""),
+                         folder.folder("sub"), folder.path("missing.txt"), folder.path("NUL")});
     ASSERT_EQ(window.form().fileList().count(), 5);
 
     for (int row = 0; row < 5; ++row) {
@@ -235,10 +242,7 @@ TEST(AddFilesPageTest, TheNameCellShowsTheFileNameOfALongPath)
         // The list takes a name whether or not a file stands at it.
         const std::wstring path = widen(folder.path(row.folders + "\\" + row.file));
         Window window;
-        ChooserScript chooser;
-        chooser.queue({narrow(path)});
-        window.form().btnNextClick();
-        window.form().Button4Click();
+        window.addInOnePass({narrow(path)});
 
         const std::vector<std::wstring> drawn = textsDrawn(window.list);
         ASSERT_FALSE(drawn.empty());
@@ -257,10 +261,7 @@ TEST(AddFilesPageTest, EachNameCellOfOneDrawingShowsItsOwnFileName)
     for (const NamedPath& row : namedPaths)
         paths.push_back(folder.path(row.folders + "\\" + row.file));
     Window window;
-    ChooserScript chooser;
-    chooser.queue(paths);
-    window.form().btnNextClick();
-    window.form().Button4Click();
+    window.addInOnePass(paths);
 
     // Nothing stands at the names, so each row draws its name alone.
     const std::vector<std::wstring> drawn = textsDrawn(window.list);
@@ -272,14 +273,30 @@ TEST(AddFilesPageTest, EachNameCellOfOneDrawingShowsItsOwnFileName)
     }
 }
 
+TEST(AddFilesPageTest, TheNameCellIsCutAnewWhenItsColumnIsWidened)
+{
+    // The cell's measure is kept from drawing to drawing: a user dragging the
+    // column's edge must see the room it gives used, not the old width.
+    const ScratchFolder folder;
+    const NamedPath& row = namedPaths[0];
+    const std::wstring path = widen(folder.path(row.folders + "\\" + row.file));
+    Window window;
+    window.addInOnePass({narrow(path)});
+    ASSERT_FALSE(textsDrawn(window.list).empty());
+
+    const auto width = static_cast<int>(SendMessageW(window.list, LVM_GETCOLUMNWIDTH, 0, 0));
+    ASSERT_TRUE(SendMessageW(window.list, LVM_SETCOLUMNWIDTH, 0, 3 * width));
+    const std::vector<std::wstring> drawn = textsDrawn(window.list);
+    ASSERT_FALSE(drawn.empty());
+    expectCutInTheMiddle(window.list, drawn.front(), path);
+    EXPECT_GT(widthInList(window.list, drawn.front()), width);
+}
+
 TEST(AddFilesPageTest, APathThatFitsItsCellIsDrawnWhole)
 {
     const std::string path = "C:\\a.txt";
     Window window;
-    ChooserScript chooser;
-    chooser.queue({path});
-    window.form().btnNextClick();
-    window.form().Button4Click();
+    window.addInOnePass({path});
 
     const std::vector<std::wstring> drawn = textsDrawn(window.list);
     ASSERT_FALSE(drawn.empty());
