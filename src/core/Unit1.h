@@ -2,8 +2,11 @@
 
 #include "Components.h"
 #include "FileList.h"
+#include "HandedFolders.h"
 #include "platform/OpenDialog.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,8 +42,11 @@ public:
     void Button6Click();
 
     // Files dropped on the list or pasted into it: taken on the add-files page
-    // only, as one pass of the chooser, leaving out what the chooser never
-    // gives (folders, names of nothing).
+    // only, as one pass of the chooser, leaving out names of nothing. A folder
+    // becomes every entry under it that is not a folder, walked between turns
+    // of the event loop; one message names the folders left out. What a walk
+    // finds is dropped if the user leaves the list meanwhile (another page,
+    // Clear list, Exit).
     bool acceptsDroppedFiles() const;
     void addDroppedFiles(std::vector<std::string> paths);
 
@@ -58,12 +64,21 @@ public:
 
     FileList& ListItems();
     const FileList& fileList() const;
+    // The handed-over folders the last run could not remove, and why.
+    const std::vector<FolderKept>& foldersKept() const;
 
 private:
     int pageIndex() const;
     void setPageIndex(int index);
+    // Between entries of a walk for the list as it is now: gives the event
+    // loop its turns, and says whether the walk's list is still the one shown.
+    std::function<bool()> walkTurns();
 
     TForm1Components c_;
     FileList entries_;
+    HandedFolders handedFolders_;
+    std::vector<FolderKept> foldersKept_;
+    // Counts the times the user left the list shown (another page, Clear list).
+    std::uint64_t listsLeft_ = 0;
     platform::TOpenDialog OpenDialog1;
 };

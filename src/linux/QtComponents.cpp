@@ -1,5 +1,6 @@
 #include "QtComponents.h"
 
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QProgressBar>
@@ -19,6 +20,15 @@ QString fromUtf8(const std::string& text)
 void QtWindow::setCaption(const std::string& caption)
 {
     widget_.setWindowTitle(fromUtf8(caption));
+}
+
+void QtWindow::showBusy(bool busy)
+{
+    // The toolkit stacks override cursors, as the calls nest.
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 int QtNotebook::PageIndex() const
