@@ -59,4 +59,9 @@ bool isNeverEmptied(std::wstring_view finalPath, const std::vector<std::wstring>
     });
 }
 
+bool isWalkedInto(unsigned long attributes)
+{
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+}
+
 }  // namespace platform::native

@@ -15,4 +15,9 @@ namespace platform::native {
 // profile) itself. Compared without regard to case or trailing backslashes.
 bool isNeverEmptied(std::wstring_view finalPath, const std::vector<std::wstring>& systemFolders);
 
+// Whether a walk goes into an entry with these attributes: a folder, but not
+// a junction, a link or a mounted volume (a reparse point), which is listed
+// as itself.
+bool isWalkedInto(unsigned long attributes);
+
 }  // namespace platform::native

@@ -105,10 +105,7 @@ public:
             const std::wstring_view name = found.cFileName;
             if (name == L"." || name == L"..")
                 continue;
-            // A junction, a link or a mounted volume is listed as itself,
-            // never entered.
-            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-                !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            if (isWalkedInto(found.dwFileAttributes))
                 subfolders.emplace_back(name);
             else
                 visitor_.entry(path + '\\' + narrow(name));
@@ -138,8 +135,7 @@ bool walkFolder(const std::string& path, FolderVisitor& visitor)
     const std::wstring extended = volumePath(path, "FindFirstFileExW");
     // A device, or a folder reached only through a link: not walked.
     const DWORD attributes = extended.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(extended.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
-        (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    if (attributes == INVALID_FILE_ATTRIBUTES || !isWalkedInto(attributes))
         return false;
     const std::string folder = withoutTrailingSeparators(path);
     if (isNeverEmptied(finalPathOf(extended), systemFolders()))
