@@ -17,6 +17,9 @@
 
 namespace {
 
+// As the Windows benchmark makes them, for the same shape on both systems.
+constexpr int filesPerFolder = 1000;
+
 // `files` empty files, a thousand to a folder; the folder's path.
 QByteArray makeFolderOfFiles(const TempTree& tree, int files)
 {

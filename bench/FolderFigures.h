@@ -13,8 +13,5 @@ struct FolderAddTimes {
     double bareSeconds;     // the system's own walk of the same folder
 };
 
-// The shape of the folder measured: a thousand files to each of its folders.
-inline constexpr int filesPerFolder = 1000;
-
 void reportFolderAdd(Report& report, const FolderAddTimes& times, const std::string& system);
 void reportFolderAddGap(Report& report, int files, double longestSeconds, const std::string& system);

@@ -3,6 +3,7 @@
 // stands on, in the same process. Prints a table, then one "windows: " line
 // per target; exits 1 when a target is missed.
 #include "EraseBench.h"
+#include "FolderBench.h"
 #include "ListBench.h"
 #include "MemoryBench.h"
 #include "PasteBench.h"
@@ -72,6 +73,13 @@ void measurePastes(WindowDriver& driver, Report& report)
                       times.programSeconds / times.baselineSeconds, 2, "x", false, 5, "x"});
 }
 
+void measureFolders(WindowDriver& driver, Report& report)
+{
+    const int files = 100'000;
+    reportFolderAdd(report, measureFolderAdd(driver, files, 1), prefix);
+    reportFolderAddGap(report, files, measureFolderAddGap(driver, files), prefix);
+}
+
 void measureMemory(Report& report)
 {
     for (const int entries : {100'000, 1'000'000})
@@ -95,12 +103,18 @@ int main(int argc, char** argv)
         Report report({"measure", "N", "program", "baseline", "ratio"}, &std::cerr);
         WindowDriver driver;
         driver.toAddFilesPage();
-        measureLists(driver, report);
-        measurePastes(driver, report);
-        measureMemory(report);
-        measureEraseRuns(driver, report);
-        measureResponsiveness(driver, report);
-        measureScrolling(driver, report);
+        // "folder" alone measures the folder figures only.
+        if (argc == 2 && std::strcmp(argv[1], "folder") == 0) {
+            measureFolders(driver, report);
+        } else {
+            measureLists(driver, report);
+            measurePastes(driver, report);
+            measureMemory(report);
+            measureEraseRuns(driver, report);
+            measureResponsiveness(driver, report);
+            measureScrolling(driver, report);
+            measureFolders(driver, report);
+        }
         report.print(std::cout);
         return report.allTargetsMet() ? 0 : 1;
     } catch (const std::exception& error) {

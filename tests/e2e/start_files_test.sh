@@ -3,9 +3,8 @@
 # terminal hands them: the installed program's command line with names as
 # bytes (spaces, a line break, bytes that are not UTF-8, a leading dash after
 # --, a name relative to the current folder, a folder of nested files), and
-# the command lines of the
-# menu entry, Dolphin's service menu and Nemo's action, expanded as each file
-# manager expands them, with names holding spaces, quotes and non-ASCII
+# the command lines of the menu entry, Dolphin's service menu and Nemo's
+# action, expanded as each file manager expands them, with names holding spaces, quotes and non-ASCII
 # characters. For each, the real window in an X server must list exactly the
 # files given: Next on the page it opens on erases every one of them and
 # nothing else in their folder. Also --help, --version and an unknown option,
