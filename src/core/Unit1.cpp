@@ -208,7 +208,8 @@ void TForm1::Button5Click()
     const int firstRemoved = *std::min_element(selected.cbegin(), selected.cend());
     std::vector<std::string> removed;
     for (const int row : selected)
-        removed.push_back(entries_.text(row));
+        if (row >= 0 && row < entries_.count())
+            removed.push_back(entries_.text(row));
     handedFolders_.keepTreesHolding(removed);
     entries_.remove(std::move(selected));
     // Keep the keyboard where the removed lines were, not at the end of the list.
