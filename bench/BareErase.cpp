@@ -10,7 +10,8 @@
 
 namespace {
 
-void cutToZero(const char* path)
+// False when the file is refused.
+bool cutToZero(const char* path)
 {
     const int probe = ::open(path, O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (probe < 0)
@@ -18,6 +19,10 @@ void cutToZero(const char* path)
     struct stat status {};
     if (::fstat(probe, &status) != 0)
         platform::native::raiseLastSystemError("fstat");
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        ::close(probe);
+        return false;
+    }
     char reopen[32];
     std::snprintf(reopen, sizeof reopen, "/proc/self/fd/%d", probe);
     const int fd = ::open(reopen, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -29,16 +34,22 @@ void cutToZero(const char* path)
         platform::native::raiseLastSystemError("close");
     if (::close(fd) != 0)
         platform::native::raiseLastSystemError("close");
+    return true;
 }
 
 }  // namespace
 
-void eraseBare(const QList<QByteArray>& paths)
+int eraseBare(const QList<QByteArray>& paths)
 {
+    int refused = 0;
     for (const QByteArray& path : paths) {
-        cutToZero(path.constData());
+        if (!cutToZero(path.constData())) {
+            ++refused;
+            continue;
+        }
         cutToZero(path.constData());
         if (::unlink(path.constData()) != 0)
             platform::native::raiseLastSystemError("unlink");
     }
+    return refused;
 }

@@ -24,52 +24,69 @@ QByteArray fileName(int number)
     return name;
 }
 
-QList<QByteArray> createEmptyFiles(const TempTree& tree, int files)
+bool isRefused(int number, int every)
+{
+    return every != 0 && number % every == every - 1;
+}
+
+// Every `every`-th file read-only, to be refused; 0: none.
+QList<QByteArray> createEmptyFiles(const TempTree& tree, int files, int every)
 {
     QList<QByteArray> paths;
     paths.reserve(files);
     for (int number = 0; number < files; ++number)
-        paths.append(tree.write(fileName(number), {}));
+        paths.append(tree.write(fileName(number), {}, isRefused(number, every) ? 0444 : 0644));
     return paths;
 }
 
-void expectAllGone(const TempTree& tree, int files)
+// Throws unless exactly the refused files are still there.
+void expectErasedAllButRefused(const TempTree& tree, int files, int every)
 {
     for (int number = 0; number < files; ++number) {
-        if (tree.exists(fileName(number)))
-            throw std::runtime_error(fileName(number).toStdString() + " survived the run");
+        if (tree.exists(fileName(number)) != isRefused(number, every))
+            throw std::runtime_error(fileName(number).toStdString() +
+                                     (isRefused(number, every) ? " was erased" : " survived the run"));
     }
 }
 
 // Lists `files` fresh files, times the click that erases them, and goes back
-// to an empty add-files page.
-double timeProgramRun(WizardDriver& driver, int files)
+// to an empty add-files page. The user silences the failure message at the
+// first refusal.
+double timeProgramRun(WizardDriver& driver, int files, int refused)
 {
     const TempTree tree;
-    driver.addFiles(stdPaths(createEmptyFiles(tree, files)));
+    const int every = refusedEvery(files, refused);
+    driver.addFiles(stdPaths(createEmptyFiles(tree, files, every)));
+    driver.tickDontShowAgain();
     const double seconds = secondsTaken([&] { driver.startRun(); });
-    driver.expectNoMessage();
-    expectAllGone(tree, files);
+    driver.expectMessages(refused == 0 ? 0 : 1);
+    if (driver.form().form().notErased().count() != refused)
+        throw std::runtime_error("the run did not list every refused file");
+    expectErasedAllButRefused(tree, files, every);
     driver.backToAddFiles();
     return seconds;
 }
 
-double timeBareRun(int files)
+double timeBareRun(int files, int refused)
 {
     const TempTree tree;
-    const QList<QByteArray> paths = createEmptyFiles(tree, files);
-    const double seconds = secondsTaken([&] { eraseBare(paths); });
-    expectAllGone(tree, files);
+    const int every = refusedEvery(files, refused);
+    const QList<QByteArray> paths = createEmptyFiles(tree, files, every);
+    int refusedByLoop = 0;
+    const double seconds = secondsTaken([&] { refusedByLoop = eraseBare(paths); });
+    if (refusedByLoop != refused)
+        throw std::runtime_error("the bare loop refused other files than the program");
+    expectErasedAllButRefused(tree, files, every);
     return seconds;
 }
 
 }  // namespace
 
-EraseRunTimes measureEraseRun(WizardDriver& driver, int files, int rounds)
+EraseRunTimes measureEraseRun(WizardDriver& driver, int files, int rounds, int refused)
 {
     const SideBySide times = sideBySide(
-        rounds, [&] { return timeProgramRun(driver, files); }, [&] { return timeBareRun(files); });
-    return {files, times.programSeconds, times.baselineSeconds};
+        rounds, [&] { return timeProgramRun(driver, files, refused); }, [&] { return timeBareRun(files, refused); });
+    return {files, times.programSeconds, times.baselineSeconds, refused};
 }
 
 namespace {
@@ -95,7 +112,7 @@ Turn turnNow()
 EventLoopGaps timeEventLoopGaps(WizardDriver& driver, int files)
 {
     const TempTree tree;
-    driver.addFiles(stdPaths(createEmptyFiles(tree, files)));
+    driver.addFiles(stdPaths(createEmptyFiles(tree, files, 0)));
 
     // A zero-interval timer fires once in every turn of the event loop, so its
     // timestamps are the turns.
@@ -110,7 +127,7 @@ EventLoopGaps timeEventLoopGaps(WizardDriver& driver, int files)
     const Turn ended = turnNow();
     probe.stop();
     driver.expectNoMessage();
-    expectAllGone(tree, files);
+    expectErasedAllButRefused(tree, files, 0);
     driver.backToAddFiles();
 
     // A turn per file at least, or the probe missed turns and the gaps mean nothing.

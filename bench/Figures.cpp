@@ -30,12 +30,18 @@ ScrollGaps scrollGapsOf(int files, const std::vector<BenchClock::duration>& page
             std::chrono::duration<double>(total).count() / steps};
 }
 
+int refusedEvery(int files, int refused)
+{
+    return refused == 0 ? 0 : files / refused;
+}
+
 void reportEraseRun(Report& report, const EraseRunTimes& times, const std::string& system)
 {
-    report.addRow({"erase run vs bare loop", count(times.files), milliseconds(times.programSeconds),
+    const std::string refused = times.refused == 0 ? "" : ", " + count(times.refused) + " refused";
+    report.addRow({"erase run vs bare loop" + refused, count(times.files), milliseconds(times.programSeconds),
                    milliseconds(times.bareSeconds), ratio(times.programSeconds, times.bareSeconds)});
     if (times.files == 100'000)
-        report.addTarget({system + "erase run, 100000 files", times.programSeconds / times.bareSeconds, 2,
+        report.addTarget({system + "erase run, 100000 files" + refused, times.programSeconds / times.bareSeconds, 2,
                           "x bare loop", false, 1.3, "x"});
 }
 

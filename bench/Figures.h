@@ -14,7 +14,17 @@ struct EraseRunTimes {
     int files;
     double programSeconds;  // the erase run of the real window
     double bareSeconds;     // the same system calls in a bare loop
+    // Files among them that the erase refuses (read-only), the failure
+    // message silenced at the first: each one listed, none shown.
+    int refused = 0;
 };
+
+// The benchmark's one argument: measure the erase runs alone, in a fraction
+// of the whole's time.
+inline const char* const eraseOnlyOption = "erase";
+
+// Every `refusedEvery`-th file of an erase run is read-only; 0: none.
+int refusedEvery(int files, int refused);
 
 struct ScrollGaps {
     int files;

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The benchmark's argument that measures the folder figures alone.
+inline const char* const folderOnlyOption = "folder";
+
 // How a folder handed to the window goes into the report, on both systems.
 // `system` begins each target line: "" on Linux, "windows: " on Windows.
 

@@ -44,12 +44,20 @@ Form1Window& WizardDriver::form()
     return form_;
 }
 
+void WizardDriver::tickDontShowAgain()
+{
+    user_.messages.dontShowAgain = true;
+}
+
 void WizardDriver::expectNoMessage()
 {
-    std::vector<std::string>& shown = user_.messages.messages;
-    if (!shown.empty()) {
-        const std::string first = shown.front();
-        shown.clear();
-        throw std::runtime_error("the program showed a message: " + first);
-    }
+    expectMessages(0);
+}
+
+void WizardDriver::expectMessages(std::size_t count)
+{
+    const std::vector<std::string> shown = std::exchange(user_.messages.messages, {});
+    if (shown.size() != count)
+        throw std::runtime_error("the program showed " + std::to_string(shown.size()) + " messages, not " +
+                                 std::to_string(count) + (shown.empty() ? "" : ": " + shown.front()));
 }

@@ -27,8 +27,13 @@ public:
     void backToAddFiles();
 
     Form1Window& form();
+    // Each failure message from now on is answered with "Don't show this
+    // again during this run" ticked.
+    void tickDontShowAgain();
     // Throws when the program has shown any message since the last call.
     void expectNoMessage();
+    // Throws unless the program has shown `count` messages since the last call.
+    void expectMessages(std::size_t count);
 
 private:
     Form1Window form_;

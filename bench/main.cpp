@@ -35,6 +35,7 @@ void measureEraseRuns(WizardDriver& driver, Report& report)
     for (const Size size : {Size{10'000, 5}, Size{100'000, 3}}) {
         reportEraseRun(report, measureEraseRun(driver, size.files, size.rounds), "");
     }
+    reportEraseRun(report, measureEraseRun(driver, 100'000, 3, 10'000), "");
 }
 
 // The list is measured in plain byte order, where comparing costs least and
@@ -110,7 +111,7 @@ struct NamedFigure {
 };
 // In the order they run; the arguments, when there are any, pick some by name.
 const NamedFigure figures[] = {
-    {"erase", measureEraseRuns},   {"gap", measureResponsiveness}, {"scroll", measureScrolling},
+    {eraseOnlyOption, measureEraseRuns},   {"gap", measureResponsiveness}, {"scroll", measureScrolling},
     {"list", measureLists},        {"folder", measureFolders},
     {"memory", [](WizardDriver&, Report& report) { measureMemory(report); }},
 };

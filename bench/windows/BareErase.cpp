@@ -11,7 +11,8 @@ namespace {
     platform::native::raiseLastSystemError(call);
 }
 
-void cutToZero(const std::wstring& path)
+// False when the file is refused.
+bool cutToZero(const std::wstring& path)
 {
     const HANDLE file =
         CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -23,21 +24,31 @@ void cutToZero(const std::wstring& path)
     FILE_ATTRIBUTE_TAG_INFO info{};
     if (!GetFileInformationByHandleEx(file, FileAttributeTagInfo, &info, sizeof info))
         fail("GetFileInformationByHandleEx");
+    if (info.FileAttributes & FILE_ATTRIBUTE_READONLY) {
+        CloseHandle(file);
+        return false;
+    }
     FILE_END_OF_FILE_INFO end{};
     if (!SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end))
         fail("SetFileInformationByHandle");
     if (!CloseHandle(file))
         fail("CloseHandle");
+    return true;
 }
 
 }  // namespace
 
-void eraseBare(const std::vector<std::wstring>& paths)
+int eraseBare(const std::vector<std::wstring>& paths)
 {
+    int refused = 0;
     for (const std::wstring& path : paths) {
-        cutToZero(path);
+        if (!cutToZero(path)) {
+            ++refused;
+            continue;
+        }
         cutToZero(path);
         if (!DeleteFileW(path.c_str()))
             fail("DeleteFileW");
     }
+    return refused;
 }

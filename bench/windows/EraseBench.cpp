@@ -28,29 +28,40 @@ std::vector<std::string> createEmptyFiles(const ScratchFolder& folder, int files
     return createFiles(folder, files, fileName, [](int) { return std::string(); });
 }
 
-// Lists `files` fresh files, times the click that erases them, and goes back
-// to an empty add-files page.
-double timeProgramRun(WindowDriver& driver, int files)
+// Lists `files` fresh files, `refused` of them read-only, times the click
+// that erases them, and goes back to an empty add-files page. The user
+// silences the failure message at the first refusal.
+double timeProgramRun(WindowDriver& driver, int files, int refused)
 {
     const ScratchFolder folder;
     const std::vector<std::string> paths = createEmptyFiles(folder, files);
+    const int every = refusedEvery(files, refused);
+    makeEveryNthReadOnly(paths, every);
     driver.addFiles(paths);
+    driver.tickDontShowAgain();
     const double seconds = secondsTaken([&] { driver.startRun(); });
-    driver.expectNoMessage();
-    expectAllGone(paths);
+    driver.expectMessages(refused == 0 ? 0 : 1);
+    if (driver.notErasedCount() != refused)
+        throw std::runtime_error("the run did not list every refused file");
+    expectErasedAllButEveryNth(paths, every);
     driver.backToAddFiles();
     return seconds;
 }
 
-double timeBareRun(int files)
+double timeBareRun(int files, int refused)
 {
     const ScratchFolder folder;
     const std::vector<std::string> paths = createEmptyFiles(folder, files);
+    const int every = refusedEvery(files, refused);
+    makeEveryNthReadOnly(paths, every);
     std::vector<std::wstring> widePaths;
     for (const std::string& path : paths)
         widePaths.push_back(widen(path));
-    const double seconds = secondsTaken([&] { eraseBare(widePaths); });
-    expectAllGone(paths);
+    int refusedByLoop = 0;
+    const double seconds = secondsTaken([&] { refusedByLoop = eraseBare(widePaths); });
+    if (refusedByLoop != refused)
+        throw std::runtime_error("the bare loop refused other files than the program");
+    expectErasedAllButEveryNth(paths, every);
     return seconds;
 }
 
@@ -90,11 +101,11 @@ EventLoopGaps timeEventLoopGaps(WindowDriver& driver, int files)
 
 }  // namespace
 
-EraseRunTimes measureEraseRun(WindowDriver& driver, int files, int rounds)
+EraseRunTimes measureEraseRun(WindowDriver& driver, int files, int rounds, int refused)
 {
     const SideBySide times = sideBySide(
-        rounds, [&] { return timeProgramRun(driver, files); }, [&] { return timeBareRun(files); });
-    return {files, times.programSeconds, times.baselineSeconds};
+        rounds, [&] { return timeProgramRun(driver, files, refused); }, [&] { return timeBareRun(files, refused); });
+    return {files, times.programSeconds, times.baselineSeconds, refused};
 }
 
 EventLoopGaps measureEventLoopGaps(WindowDriver& driver, int files, int rounds)

@@ -5,9 +5,10 @@
 class WindowDriver;
 
 // Erases `files` fresh empty files with the program and with the bare loop,
-// alternating, `rounds` times each; keeps the fastest of each. The driver
-// starts and ends on the add-files page with an empty list.
-EraseRunTimes measureEraseRun(WindowDriver& driver, int files, int rounds);
+// alternating, `rounds` times each; keeps the fastest of each. `refused` of
+// them are read-only and refused. The driver starts and ends on the
+// add-files page with an empty list.
+EraseRunTimes measureEraseRun(WindowDriver& driver, int files, int rounds, int refused = 0);
 
 struct EventLoopGaps {
     double longestSeconds;      // the longest stretch between two turns of the message loop

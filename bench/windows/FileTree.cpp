@@ -56,10 +56,32 @@ std::vector<std::string> createFiles(const ScratchFolder& folder, int files,
     return paths;
 }
 
+namespace {
+
+bool isEveryNth(std::size_t number, int every)
+{
+    return every != 0 && number % static_cast<std::size_t>(every) == static_cast<std::size_t>(every) - 1;
+}
+
+}  // namespace
+
 void expectAllGone(const std::vector<std::string>& paths)
 {
-    for (const std::string& path : paths) {
-        if (GetFileAttributesW(widen(path).c_str()) != INVALID_FILE_ATTRIBUTES)
-            throw std::runtime_error(path + " survived the run");
+    expectErasedAllButEveryNth(paths, 0);
+}
+
+void makeEveryNthReadOnly(const std::vector<std::string>& paths, int every)
+{
+    for (std::size_t number = 0; number < paths.size(); ++number)
+        if (isEveryNth(number, every) && !SetFileAttributesW(widen(paths[number]).c_str(), FILE_ATTRIBUTE_READONLY))
+            fail("SetFileAttributesW");
+}
+
+void expectErasedAllButEveryNth(const std::vector<std::string>& paths, int every)
+{
+    for (std::size_t number = 0; number < paths.size(); ++number) {
+        const bool there = GetFileAttributesW(widen(paths[number]).c_str()) != INVALID_FILE_ATTRIBUTES;
+        if (there != isEveryNth(number, every))
+            throw std::runtime_error(paths[number] + (there ? " survived the run" : " was erased"));
     }
 }

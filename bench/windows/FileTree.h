@@ -17,3 +17,8 @@ std::vector<std::string> createFiles(const ScratchFolder& folder, int files,
 
 // Throws when any of `paths` is still there.
 void expectAllGone(const std::vector<std::string>& paths);
+
+// Makes every `every`-th of `paths` read-only; 0: none.
+void makeEveryNthReadOnly(const std::vector<std::string>& paths, int every);
+// Throws unless exactly those of `paths` are still there.
+void expectErasedAllButEveryNth(const std::vector<std::string>& paths, int every);

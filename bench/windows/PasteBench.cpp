@@ -20,7 +20,7 @@ namespace {
 double timeProgramPaste(WindowDriver& driver, const std::vector<std::string>& paths)
 {
     putOnClipboard(GetAncestor(driver.listView(), GA_ROOT), CF_HDROP, dropListOf(paths));
-    const double seconds = secondsTaken([&] { pressCtrlV(driver.listView()); });
+    const double seconds = secondsTaken([&] { pressCtrlWith(driver.listView(), 'V'); });
     driver.expectListed(paths.size());
     driver.clearList();
     return seconds;

@@ -64,12 +64,25 @@ void WindowDriver::expectListed(std::size_t count)
                                  std::to_string(count) + " given");
 }
 
+void WindowDriver::tickDontShowAgain()
+{
+    messages_.dontShowAgain = true;
+}
+
+int WindowDriver::notErasedCount()
+{
+    return window_.form().notErased().count();
+}
+
 void WindowDriver::expectNoMessage()
 {
-    std::vector<std::string>& shown = messages_.messages;
-    if (!shown.empty()) {
-        const std::string first = shown.front();
-        shown.clear();
-        throw std::runtime_error("the program showed a message: " + first);
-    }
+    expectMessages(0);
+}
+
+void WindowDriver::expectMessages(std::size_t count)
+{
+    const std::vector<std::string> shown = std::exchange(messages_.messages, {});
+    if (shown.size() != count)
+        throw std::runtime_error("the program showed " + std::to_string(shown.size()) + " messages, not " +
+                                 std::to_string(count) + (shown.empty() ? "" : ": " + shown.front()));
 }

@@ -31,8 +31,15 @@ public:
     void backToAddFiles();
 
     HWND listView() const { return list_; }
+    // Each failure message from now on is answered with "Don't show this
+    // again during this run" ticked.
+    void tickDontShowAgain();
+    // Files the last run listed as not erased.
+    int notErasedCount();
     // Throws when the program has shown any message since the last call.
     void expectNoMessage();
+    // Throws unless the program has shown `count` messages since the last call.
+    void expectMessages(std::size_t count);
     // Throws as expectNoMessage does, or when the list does not hold exactly
     // `count` entries: the measured work did not take every file.
     void expectListed(std::size_t count);

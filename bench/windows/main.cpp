@@ -33,6 +33,7 @@ void measureEraseRuns(WindowDriver& driver, Report& report)
     for (const Size size : {Size{10'000, 2}, Size{100'000, 1}}) {
         reportEraseRun(report, measureEraseRun(driver, size.files, size.rounds), prefix);
     }
+    reportEraseRun(report, measureEraseRun(driver, 100'000, 1, 10'000), prefix);
 }
 
 void measureResponsiveness(WindowDriver& driver, Report& report)
@@ -103,18 +104,22 @@ int main(int argc, char** argv)
         Report report({"measure", "N", "program", "baseline", "ratio"}, &std::cerr);
         WindowDriver driver;
         driver.toAddFilesPage();
-        // "folder" alone measures the folder figures only.
-        if (argc == 2 && std::strcmp(argv[1], "folder") == 0) {
-            measureFolders(driver, report);
-        } else {
+        // "folder" alone measures the folder figures only, "erase" the erase runs.
+        const bool eraseOnly = argc == 2 && std::strcmp(argv[1], eraseOnlyOption) == 0;
+        const bool folderOnly = argc == 2 && std::strcmp(argv[1], folderOnlyOption) == 0;
+        if (!eraseOnly && !folderOnly) {
             measureLists(driver, report);
             measurePastes(driver, report);
             measureMemory(report);
+        }
+        if (!folderOnly)
             measureEraseRuns(driver, report);
+        if (!eraseOnly && !folderOnly) {
             measureResponsiveness(driver, report);
             measureScrolling(driver, report);
-            measureFolders(driver, report);
         }
+        if (!eraseOnly)
+            measureFolders(driver, report);
         report.print(std::cout);
         return report.allTargetsMet() ? 0 : 1;
     } catch (const std::exception& error) {

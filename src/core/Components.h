@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotErasedList.h"
+
 #include <string>
 #include <vector>
 
@@ -53,6 +55,7 @@ protected:
 class TLabel {
 public:
     virtual void setCaption(const std::string& caption) = 0;
+    virtual void setVisible(bool visible) = 0;
 
 protected:
     ~TLabel() = default;
@@ -69,4 +72,26 @@ public:
 
 protected:
     ~TListView() = default;
+};
+
+// A picture on a page.
+class TImage {
+public:
+    virtual void setVisible(bool visible) = 0;
+
+protected:
+    ~TImage() = default;
+};
+
+// A read-only list of lines, one per entry of a NotErasedList that it reads
+// as it draws; the user can select the lines and copy them.
+class TListBox {
+public:
+    virtual void setVisible(bool visible) = 0;
+    // Shows the entries `list` holds now, from the top with nothing selected.
+    // Entries added later show only once this is called again.
+    virtual void showEntries(const NotErasedList& list) = 0;
+
+protected:
+    ~TListBox() = default;
 };

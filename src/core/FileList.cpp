@@ -39,10 +39,10 @@ FileList::Stamp FileList::nextStamp() const
 std::string FileList::entryAddedBefore(int position, Stamp before) const
 {
     if (position < 0 || position >= count())
-        throw std::out_of_range("no entry at this position");
+        throw std::out_of_range("the list was emptied during the run");
     const Entry& entry = entries_[slot(position)];
     if (entry.stamp >= before)
-        throw std::out_of_range("the entry at this position is newer");
+        throw std::out_of_range("the list was emptied and filled again during the run");
     return entry.text;
 }
 

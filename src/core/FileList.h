@@ -39,7 +39,8 @@ public:
     Stamp nextStamp() const;
 
     // The text of the entry at `position`, provided it was added before the
-    // stamp `before`; throws std::out_of_range when the position holds no such entry.
+    // stamp `before`; throws std::out_of_range, saying why in the user's words,
+    // when the position holds no such entry.
     std::string entryAddedBefore(int position, Stamp before) const;
 
     // One pass of the chooser: every path lands at its sorted place, after any

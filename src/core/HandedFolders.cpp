@@ -48,7 +48,7 @@ std::vector<std::string> HandedFolders::take()
     return folders;
 }
 
-std::vector<FolderKept> removeEmptiedFolders(std::vector<std::string> folders)
+std::vector<NotErasedList::Entry> removeEmptiedFolders(std::vector<std::string> folders)
 {
     // A folder handed over twice is tried once.
     std::sort(folders.begin(), folders.end());
@@ -56,7 +56,7 @@ std::vector<FolderKept> removeEmptiedFolders(std::vector<std::string> folders)
     // A folder's path is longer than its parent's: longest first is deepest first.
     std::stable_sort(folders.begin(), folders.end(),
                      [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-    std::vector<FolderKept> kept;
+    std::vector<NotErasedList::Entry> kept;
     for (const std::string& folder : folders) {
         if (const std::error_code error = platform::native::removeEmptyFolder(folder))
             kept.push_back({folder, error.message()});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HandedOver.h"
+#include "NotErasedList.h"
 
 #include <string>
 #include <vector>
@@ -24,15 +25,8 @@ private:
     std::vector<HandedOver::Tree> trees_;
 };
 
-// A folder left in place after a run, and why.
-struct FolderKept {
-    std::string path;
-    std::string reason;
-
-    bool operator==(const FolderKept&) const = default;
-};
-
 // Removes each of `folders` that is empty, deepest first, so a folder
 // emptied of its emptied subfolders goes too. Nothing is removed that holds
-// anything; each folder left is returned with the system's reason.
-std::vector<FolderKept> removeEmptiedFolders(std::vector<std::string> folders);
+// anything; each folder left is returned with the system's reason, for the
+// list of what the run did not erase.
+std::vector<NotErasedList::Entry> removeEmptiedFolders(std::vector<std::string> folders);

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "FailureReason.h"
 #include "platform/Application.h"
 #include "platform/FileCalls.h"
 #include "platform/Messages.h"
@@ -11,6 +12,7 @@
 #include <utility>
 
 using platform::Application;
+using platform::ShowFailure;
 using platform::ShowMessage;
 
 namespace {
@@ -36,6 +38,11 @@ const char* const closeCaption = "&Close";
 std::string resultLine(int wiped)
 {
     return "Process Complete. " + std::to_string(wiped) + " files wiped. Click Next to continue.";
+}
+
+std::string notErasedLine(int count)
+{
+    return count == 1 ? "1 file was not erased:" : std::to_string(count) + " files were not erased:";
 }
 
 // The longest a walk keeps the event loop waiting, well inside what a person
@@ -78,10 +85,6 @@ const FileList& TForm1::fileList() const
     return entries_;
 }
 
-const std::vector<FolderKept>& TForm1::foldersKept() const
-{
-    return foldersKept_;
-}
 
 int TForm1::pageIndex() const
 {
@@ -102,6 +105,7 @@ void TForm1::FormCreate()
 {
     setPageIndex(WelcomePage);
     setCaptions();
+    forgetNotErased();
     c_.Form1.setCaption(windowCaption);
 }
 
@@ -136,6 +140,7 @@ void TForm1::btnBackClick()
     if (pageIndex() == AddFilesPage) {
         entries_.clear();
         handedFolders_.forget();
+        forgetNotErased();
     }
 }
 
@@ -230,22 +235,32 @@ void TForm1::wipeFiles()
     // Entries added from here on (after Back emptied the list) are not this run's.
     const FileList::Stamp runStart = entries_.nextStamp();
     std::vector<std::string> folders = handedFolders_.take();
+    forgetNotErased();
+    failuresSilenced_ = false;
     c_.ProgressBar1.setPosition(0);
     c_.ProgressBar1.setMax(turns);
     int wiped = 0;
     for (int turn = 0; turn < turns; ++turn) {
+        std::string path;
         try {
-            if (eraseFile(entries_.entryAddedBefore(turn, runStart)))
+            path = entries_.entryAddedBefore(turn, runStart);
+            const bool erased = eraseFile(path);
+            // eraseFile has dealt with the file: what fails from here on is
+            // the run's, not the file's.
+            path.clear();
+            if (erased)
                 ++wiped;
             c_.ProgressBar1.setPosition(c_.ProgressBar1.Position() + 1);
             Application.ProcessMessages();
-        } catch (...) {
+        } catch (const std::exception& failure) {
             // A turn that failed outside eraseFile: the run goes on with the next one.
-            ShowMessage(runFailureMessage);
+            reportFailure(runFailureMessage, path, failureReason(failure));
         }
     }
-    foldersKept_ = removeEmptiedFolders(std::move(folders));
+    for (NotErasedList::Entry& kept : removeEmptiedFolders(std::move(folders)))
+        recordNotErased(std::move(kept.path), std::move(kept.reason));
     c_.Label1.setCaption(resultLine(wiped));
+    showNotErased();
 }
 
 bool TForm1::eraseFile(const std::string& path)
@@ -255,8 +270,47 @@ bool TForm1::eraseFile(const std::string& path)
         platform::openForTruncating(path).close();
         platform::deleteFile(path);
         return true;
-    } catch (...) {
-        ShowMessage(eraseFailureMessage);
+    } catch (const std::exception& failure) {
+        const std::string reason = failureReason(failure);
+        // Recorded before the message: Back pressed while it is up empties
+        // the record with the list, as it would a moment later.
+        recordNotErased(path, reason);
+        reportFailure(eraseFailureMessage, path, reason);
         return false;
     }
+}
+
+void TForm1::recordNotErased(std::string path, std::string reason)
+{
+    notErased_.add(std::move(path), std::move(reason));
+}
+
+const NotErasedList& TForm1::notErased() const
+{
+    return notErased_;
+}
+
+void TForm1::reportFailure(const char* message, const std::string& path, const std::string& reason)
+{
+    if (failuresSilenced_)
+        return;
+    const std::string detail = path.empty() ? reason : path + '\n' + reason;
+    failuresSilenced_ = ShowFailure(message, detail);
+}
+
+void TForm1::forgetNotErased()
+{
+    notErased_.clear();
+    showNotErased();
+}
+
+void TForm1::showNotErased()
+{
+    const int count = notErased_.count();
+    c_.ListBox1.showEntries(notErased_);
+    if (count > 0)
+        c_.Label2.setCaption(notErasedLine(count));
+    c_.Label2.setVisible(count > 0);
+    c_.ListBox1.setVisible(count > 0);
+    c_.Image4.setVisible(count == 0);
 }

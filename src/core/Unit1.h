@@ -3,6 +3,7 @@
 #include "Components.h"
 #include "FileList.h"
 #include "HandedFolders.h"
+#include "NotErasedList.h"
 #include "platform/OpenDialog.h"
 
 #include <cstdint>
@@ -20,6 +21,10 @@ struct TForm1Components {
     platform::FileChooser& OpenDialog1;
     TProgressBar& ProgressBar1;
     TLabel& Label1;
+    // What a run could not erase, shown in place of the process page's picture.
+    TImage& Image4;
+    TLabel& Label2;
+    TListBox& ListBox1;
 };
 
 // The wizard: welcome, add files, process, finish. The window's components and
@@ -58,14 +63,17 @@ public:
     void setCaptions();
     // One erase run over the entries listed when it starts.
     void wipeFiles();
-    // Erases one file; shows the erase failure message itself and reports
-    // whether the file is gone.
+    // Erases one file; on failure records it as not erased, shows the erase
+    // failure message itself, and reports whether the file is gone.
     bool eraseFile(const std::string& path);
+
+    // A file the run leaves on disk and why (UTF-8), listed when the run
+    // ends; the list starts empty with each run and is emptied by Back.
+    void recordNotErased(std::string path, std::string reason);
+    const NotErasedList& notErased() const;
 
     FileList& ListItems();
     const FileList& fileList() const;
-    // The handed-over folders the last run could not remove, and why.
-    const std::vector<FolderKept>& foldersKept() const;
 
 private:
     int pageIndex() const;
@@ -74,11 +82,20 @@ private:
     // loop its turns, and says whether the walk's list is still the one shown.
     std::function<bool()> walkTurns();
 
+    // Shows `message` with the file (when the failure is about one) and why,
+    // unless the user asked for no more failure messages in this run.
+    void reportFailure(const char* message, const std::string& path, const std::string& reason);
+    void forgetNotErased();
+    // The list of what was not erased in place of the picture, or the
+    // picture alone when there is nothing to list.
+    void showNotErased();
+
     TForm1Components c_;
     FileList entries_;
     HandedFolders handedFolders_;
-    std::vector<FolderKept> foldersKept_;
     // Counts the times the user left the list shown (another page, Clear list).
     std::uint64_t listsLeft_ = 0;
+    NotErasedList notErased_;
+    bool failuresSilenced_ = false;
     platform::TOpenDialog OpenDialog1;
 };

@@ -1,4 +1,5 @@
 #include "platform/Native.h"
+#include "platform/Refusal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,19 +31,29 @@ private:
     int fd_;
 };
 
-// Why an existing name may not be cut: 0 when it may.
-int refusal(const struct stat& status)
+struct Refused {
+    int code;  // 0 when the name may be cut
+    const char* words;
+};
+
+// Why an existing name may not be cut, in the system's code and the
+// program's words.
+Refused refusal(const struct stat& status)
 {
     if (S_ISLNK(status.st_mode))
-        return ELOOP;
+        return {ELOOP, refused::symbolicLink};
     if (S_ISDIR(status.st_mode))
-        return EISDIR;
+        return {EISDIR, refused::folder};
+    if (S_ISFIFO(status.st_mode))
+        return {EINVAL, "is a pipe (FIFO); only plain files are erased"};
+    if (S_ISSOCK(status.st_mode))
+        return {EINVAL, "is a socket; only plain files are erased"};
     if (!S_ISREG(status.st_mode))
-        return EINVAL;
+        return {EINVAL, "is a device; only plain files are erased"};
     // Like a read-only attribute, a mode that grants write to nobody binds root too.
     if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return EACCES;
-    return 0;
+        return {EACCES, refused::readOnly};
+    return {0, nullptr};
 }
 
 FileId createEmpty(const std::string& path)
@@ -70,8 +81,8 @@ FileId openForTruncating(const std::string& path)
     struct stat status {};
     if (::fstat(inspected.get(), &status) != 0)
         raiseLastSystemError("fstat");
-    if (const int reason = refusal(status))
-        raise(reason, "open");
+    if (const Refused why = refusal(status); why.code != 0)
+        throw Refusal(std::error_code(why.code, std::generic_category()), why.words, "open");
 
     // Reopening through the descriptor reaches the very file inspected above,
     // even if the name was swapped for something else in between.

@@ -33,7 +33,11 @@ Form1Window::Form1Window(QWidget* parent) : QWidget(parent), ui(std::make_unique
     listView_.emplace(*ui->ListView);
     progressBar_.emplace(*ui->ProgressBar1);
     label_.emplace(*ui->Label1);
-    form_.emplace(TForm1Components{*window_, *notebook_, *back_, *next_, *listView_, *this, *progressBar_, *label_});
+    picture_.emplace(*ui->Image4);
+    notErasedLine_.emplace(*ui->Label2);
+    notErased_.emplace(*ui->ListBox1);
+    form_.emplace(TForm1Components{*window_, *notebook_, *back_, *next_, *listView_, *this, *progressBar_, *label_,
+                                   *picture_, *notErasedLine_, *notErased_});
     model_.emplace(form_->ListItems());
 
     ui->ListView->setModel(&*model_);

@@ -43,6 +43,9 @@ private:
     std::optional<QtListView> listView_;
     std::optional<QtProgressBar> progressBar_;
     std::optional<QtLabel> label_;
+    std::optional<QtImage> picture_;
+    std::optional<QtLabel> notErasedLine_;
+    std::optional<QtListBox> notErased_;
     std::optional<TForm1> form_;
     std::optional<FileListModel> model_;
 };

@@ -1,19 +1,50 @@
 #include "platform/Native.h"
 
+#include <QByteArray>
+#include <QCheckBox>
+#include <QFile>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace platform::native {
 
+namespace {
+
+// No parent: the toolkit centres a parentless dialog on the screen.
+class PlainBox final : public QMessageBox {
+public:
+    PlainBox(const std::string& title, const std::string& text)
+        : QMessageBox(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
+                      QMessageBox::Ok)
+    {
+        // Some styles put a pictogram on dialog buttons; the box shows none.
+        button(QMessageBox::Ok)->setIcon(QIcon());
+    }
+};
+
+}  // namespace
+
 void showMessageBox(const std::string& title, const std::string& text)
 {
-    // No parent: the toolkit centres a parentless dialog on the screen.
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok);
-    // Some styles put a pictogram on dialog buttons; the box shows none.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    PlainBox box(title, text);
     box.exec();
+}
+
+bool showFailureBox(const std::string& title, const std::string& text, const std::string& detail,
+                    const std::string& checkCaption)
+{
+    PlainBox box(title, text);
+    // The path is the file system's bytes, decoded as the list decodes it.
+    box.setInformativeText(QFile::decodeName(QByteArray::fromStdString(detail)));
+    // A name may look like markup; it is shown as it is.
+    if (auto* const informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
+    auto* const silence = new QCheckBox(QString::fromStdString(checkCaption));
+    box.setCheckBox(silence);
+    box.exec();
+    return silence->isChecked();
 }
 
 }  // namespace platform::native

@@ -1,8 +1,12 @@
 #include "QtComponents.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QLabel>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -75,6 +79,42 @@ void QtLabel::setCaption(const std::string& caption)
 {
     widget_.setText(fromUtf8(caption));
     widget_.adjustSize();
+}
+
+void QtLabel::setVisible(bool visible)
+{
+    widget_.setVisible(visible);
+}
+
+void QtImage::setVisible(bool visible)
+{
+    widget_.setVisible(visible);
+}
+
+QtListBox::QtListBox(QListView& widget) : widget_(widget)
+{
+    widget_.setModel(&model_);
+    auto* const copy = new QAction(QObject::tr("&Copy"), &widget_);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(copy, &QAction::triggered, &widget_, [this] { this->copy(); });
+    widget_.addAction(copy);
+    widget_.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void QtListBox::setVisible(bool visible)
+{
+    widget_.setVisible(visible);
+}
+
+void QtListBox::showEntries(const NotErasedList& list)
+{
+    model_.show(list);
+}
+
+void QtListBox::copy() const
+{
+    QGuiApplication::clipboard()->setText(model_.copiedText(widget_.selectionModel()->selectedRows()));
 }
 
 std::vector<int> QtListView::selectedRows() const

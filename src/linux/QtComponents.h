@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Components.h"
+#include "NotErasedModel.h"
 
 class QLabel;
+class QListView;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
@@ -58,6 +60,7 @@ class QtLabel final : public TLabel {
 public:
     explicit QtLabel(QLabel& widget) : widget_(widget) {}
     void setCaption(const std::string& caption) override;
+    void setVisible(bool visible) override;
 
 private:
     QLabel& widget_;
@@ -71,4 +74,29 @@ public:
 
 private:
     QTableView& widget_;
+};
+
+class QtImage final : public TImage {
+public:
+    explicit QtImage(QLabel& widget) : widget_(widget) {}
+    void setVisible(bool visible) override;
+
+private:
+    QLabel& widget_;
+};
+
+// The list box over a model of its own; Ctrl+C and the context menu's Copy
+// put the selected lines, or all of them when none is selected, on the
+// clipboard as plain text.
+class QtListBox final : public TListBox {
+public:
+    explicit QtListBox(QListView& widget);
+    void setVisible(bool visible) override;
+    void showEntries(const NotErasedList& list) override;
+
+private:
+    void copy() const;
+
+    QListView& widget_;
+    NotErasedModel model_;
 };

@@ -1,5 +1,6 @@
 #include "DroppedFiles.h"
 
+#include "Clipboard.h"
 #include "Utf16.h"
 #include "platform/Native.h"
 
@@ -11,28 +12,6 @@
 using platform::native::raiseLastSystemError;
 
 namespace {
-
-// Only the opener may close the clipboard, and it must, or no other program
-// can use it.
-class ClipboardCloser {
-public:
-    ClipboardCloser() = default;
-    ClipboardCloser(const ClipboardCloser&) = delete;
-    ClipboardCloser& operator=(const ClipboardCloser&) = delete;
-    ~ClipboardCloser() { CloseClipboard(); }
-};
-
-// A locked block is unlocked whatever becomes of what was read from it.
-class GlobalUnlocker {
-public:
-    explicit GlobalUnlocker(HGLOBAL block) : block_(block) {}
-    GlobalUnlocker(const GlobalUnlocker&) = delete;
-    GlobalUnlocker& operator=(const GlobalUnlocker&) = delete;
-    ~GlobalUnlocker() { GlobalUnlock(block_); }
-
-private:
-    HGLOBAL block_;
-};
 
 // Names of a drop list in the ANSI code page, as older programs make them.
 std::wstring widenAnsi(std::string_view names)

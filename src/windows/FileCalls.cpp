@@ -2,6 +2,7 @@
 #include "SystemError.h"
 #include "SystemPath.h"
 #include "platform/Native.h"
+#include "platform/Refusal.h"
 
 #include <windows.h>
 
@@ -40,7 +41,7 @@ HANDLE openFile(const std::wstring& path, DWORD disposition)
                        disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
-DWORD refusalOf(HANDLE file)
+Refused refusalOf(HANDLE file)
 {
     SetLastError(NO_ERROR);
     const DWORD type = GetFileType(file);
@@ -53,6 +54,12 @@ DWORD refusalOf(HANDLE file)
     return refusal(type, info.FileAttributes);
 }
 
+bool isFolder(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 }  // namespace
 
 FileId openForTruncating(const std::string& path)
@@ -62,8 +69,13 @@ FileId openForTruncating(const std::string& path)
     // was inspected, whatever happens to the name meanwhile.
     OwnedHandle file(openFile(name, OPEN_EXISTING));
     if (file.get() == INVALID_HANDLE_VALUE) {
-        if (GetLastError() != ERROR_FILE_NOT_FOUND)
-            raiseLastSystemError("CreateFileW");
+        const DWORD error = GetLastError();
+        // A folder does not open as a file at all; said so in the program's
+        // words, as the refusal it amounts to.
+        if (error == ERROR_ACCESS_DENIED && isFolder(name))
+            raiseRefusal(error, refused::folder, "CreateFileW");
+        if (error != ERROR_FILE_NOT_FOUND)
+            raiseSystemError(error, "CreateFileW");
         // CREATE_NEW: if something appeared at the name meanwhile, it is not
         // ours to cut. A missing folder stays a failure (ERROR_PATH_NOT_FOUND).
         const HANDLE created = openFile(name, CREATE_NEW);
@@ -71,8 +83,8 @@ FileId openForTruncating(const std::string& path)
             raiseLastSystemError("CreateFileW");
         return reinterpret_cast<FileId>(created);
     }
-    if (const DWORD reason = refusalOf(file.get()))
-        raiseSystemError(reason, "CreateFileW");
+    if (const Refused why = refusalOf(file.get()); why.code != 0)
+        raiseRefusal(why.code, why.words, "CreateFileW");
     FILE_END_OF_FILE_INFO end{};
     if (!SetFileInformationByHandle(file.get(), FileEndOfFileInfo, &end, sizeof end))
         raiseLastSystemError("SetFileInformationByHandle");

@@ -1,5 +1,6 @@
 #include "FileListBinding.h"
 
+#include "ListViewRows.h"
 #include "Look.h"
 #include "Utf16.h"
 
@@ -66,11 +67,7 @@ void FileListBinding::giveText(NMLVDISPINFOW& request) const
         return;
     const std::wstring text =
         item.iItem >= 0 && item.iItem < entries_.count() ? cellText(item.iItem, item.iSubItem) : std::wstring();
-    // Copied into the view's own buffer, cut to its length: nothing of ours
-    // needs to outlive the call.
-    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(item.cchTextMax) - 1);
-    std::copy_n(text.cbegin(), length, item.pszText);
-    item.pszText[length] = L'\0';
+    giveItemText(item, text);
 }
 
 std::wstring FileListBinding::cellText(int row, int column) const

@@ -1,5 +1,7 @@
 #include "FileRules.h"
 
+#include "platform/Refusal.h"
+
 namespace platform::native {
 
 namespace {
@@ -50,20 +52,26 @@ bool isFileShare(std::wstring_view uncPath)
 
 }  // namespace
 
-DWORD refusal(DWORD fileType, DWORD attributes)
+Refused refusal(DWORD fileType, DWORD attributes)
 {
     // Consoles, serial ports, the null device, pipes: nothing there to erase.
     if (fileType != FILE_TYPE_DISK)
-        return ERROR_NOT_SUPPORTED;
+        return {ERROR_NOT_SUPPORTED, deviceWords};
     // Opened as itself, a link or junction would be cut in place of the file it
     // names, and followed it could lead anywhere. Whatever else it is, it stays.
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        return ERROR_CANT_RESOLVE_FILENAME;
+        return {ERROR_CANT_RESOLVE_FILENAME, "is a symbolic link or junction; links are not followed"};
     // What CreateFile with CREATE_ALWAYS answers for a folder, a read-only file,
     // and a hidden or system file when the call does not repeat those attributes.
-    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
-        return ERROR_ACCESS_DENIED;
-    return 0;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return {ERROR_ACCESS_DENIED, refused::folder};
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        return {ERROR_ACCESS_DENIED, refused::readOnly};
+    if (attributes & FILE_ATTRIBUTE_HIDDEN)
+        return {ERROR_ACCESS_DENIED, "is hidden; kept"};
+    if (attributes & FILE_ATTRIBUTE_SYSTEM)
+        return {ERROR_ACCESS_DENIED, "is a system file; kept"};
+    return {0, nullptr};
 }
 
 std::wstring extendedPath(std::wstring_view fullPath)

@@ -10,9 +10,17 @@
 // devices of every kind) that a test machine cannot make.
 namespace platform::native {
 
-// Why an opened object may not be cut, as the error to report, or 0 when it
-// may. `attributes` is looked at only for a disk file.
-DWORD refusal(DWORD fileType, DWORD attributes);
+struct Refused {
+    DWORD code;  // the error to report; 0 when the object may be cut
+    const char* words;  // the program's own, said of the file
+};
+
+// Why an opened object may not be cut. `attributes` is looked at only for a
+// disk file.
+Refused refusal(DWORD fileType, DWORD attributes);
+
+// Words for a name the program refuses without opening it: a device's.
+inline constexpr const char* deviceWords = "is a device or pipe; only disk files are erased";
 
 // The \\?\ form of a full path as GetFullPathNameW gives it, which the system
 // takes at any length and without a second normalisation; a \\?\ path is kept

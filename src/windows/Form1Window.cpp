@@ -13,6 +13,8 @@
 #include "platform/Application.h"
 #include "platform/Native.h"
 
+#include <windowsx.h>
+
 #include <stdexcept>
 
 using platform::native::raiseLastSystemError;
@@ -42,6 +44,9 @@ constexpr std::size_t nextRow = rowOf(form1Layout, "btnNext");
 constexpr std::size_t listViewRow = rowOf(form1Layout, "ListView");
 constexpr std::size_t progressBarRow = rowOf(form1Layout, "ProgressBar1");
 constexpr std::size_t labelRow = rowOf(form1Layout, "Label1");
+constexpr std::size_t pictureRow = rowOf(form1Layout, "Image4");
+constexpr std::size_t notErasedLineRow = rowOf(form1Layout, "Label2");
+constexpr std::size_t notErasedRow = rowOf(form1Layout, "ListBox1");
 
 struct Click {
     std::size_t row;
@@ -144,7 +149,11 @@ void Form1Window::createComponents()
     listView_.emplace(windows_[listViewRow]);
     progressBar_.emplace(windows_[progressBarRow]);
     label_.emplace(windows_[labelRow]);
-    form_.emplace(TForm1Components{*caption_, *notebook_, *back_, *next_, *listView_, *this, *progressBar_, *label_});
+    picture_.emplace(windows_[pictureRow]);
+    notErasedLine_.emplace(windows_[notErasedLineRow]);
+    notErased_.emplace(windows_[notErasedRow]);
+    form_.emplace(TForm1Components{*caption_, *notebook_, *back_, *next_, *listView_, *this, *progressBar_, *label_,
+                                   *picture_, *notErasedLine_, *notErased_});
     binding_.emplace(*listView_, form_->ListItems());
     dropTarget_.emplace(windows_[listViewRow],
                         [this](std::vector<std::string> paths) { form_->addDroppedFiles(std::move(paths)); });
@@ -161,6 +170,8 @@ HWND Form1Window::createComponent(const Component& row, HWND parent, int id)
         return Win32Button::create(row, parent, id);
     case ComponentKind::ListView:
         return Win32ListView::create(row, parent, id);
+    case ComponentKind::ListBox:
+        return Win32ListBox::create(row, parent, id);
     case ComponentKind::ProgressBar:
         return Win32ProgressBar::create(row, parent, id);
     case ComponentKind::Label:
@@ -194,7 +205,9 @@ void Form1Window::layOut()
     }
     font_ = std::move(font);
     label_->fitToText();
+    notErasedLine_->fitToText();
     listView_->fitColumns();
+    notErased_->fitColumn();
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -332,8 +345,16 @@ LRESULT Form1Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         NMHDR& header = *reinterpret_cast<NMHDR*>(lParam);
         if (binding_ && header.hwndFrom == listView_->handle())
             return binding_->answer(header);
+        if (notErased_ && header.hwndFrom == notErased_->handle())
+            return notErased_->answer(header);
         break;
     }
+    case WM_CONTEXTMENU:
+        if (notErased_ && reinterpret_cast<HWND>(wParam) == notErased_->handle()) {
+            notErased_->offerMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        }
+        break;
     case WM_DRAWITEM: {
         const DRAWITEMSTRUCT& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         const auto drawn = drawn_.find(item.hwndItem);

@@ -6,7 +6,9 @@
 #include "Unit1.h"
 #include "Unit1Layout.h"
 #include "Win32Button.h"
+#include "Win32Image.h"
 #include "Win32Label.h"
+#include "Win32ListBox.h"
 #include "Win32ListView.h"
 #include "Win32Notebook.h"
 #include "Win32ProgressBar.h"
@@ -82,6 +84,9 @@ private:
     std::optional<Win32ListView> listView_;
     std::optional<Win32ProgressBar> progressBar_;
     std::optional<Win32Label> label_;
+    std::optional<Win32Image> picture_;
+    std::optional<Win32Label> notErasedLine_;
+    std::optional<Win32ListBox> notErased_;
     std::optional<TForm1> form_;
     // After the form, so it lets go of the list before the list goes.
     std::optional<FileListBinding> binding_;

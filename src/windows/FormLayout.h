@@ -9,7 +9,7 @@
 // component, each as the .ui describes it. The window reads its components,
 // their places and texts from that table alone.
 
-enum class ComponentKind { Window, Notebook, Page, Button, ListView, ProgressBar, Label, Picture, Panel };
+enum class ComponentKind { Window, Notebook, Page, Button, ListView, ListBox, ProgressBar, Label, Picture, Panel };
 
 enum class PanelFrame { None, Raised, Sunken };
 

@@ -56,7 +56,7 @@ std::wstring systemPath(const std::string& path, const char* call)
 {
     std::wstring extended = volumePath(path, call);
     if (extended.empty())
-        raiseSystemError(ERROR_NOT_SUPPORTED, call);
+        raiseRefusal(ERROR_NOT_SUPPORTED, deviceWords, call);
     return extended;
 }
 

@@ -24,6 +24,11 @@ void Win32Label::setCaption(const std::string& caption)
     setWindowText(label_, caption);
 }
 
+void Win32Label::setVisible(bool visible)
+{
+    ShowWindow(label_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
 void Win32Label::fitToText()
 {
     sizeTo(widen(windowText(label_)));

@@ -15,6 +15,7 @@ public:
 
     explicit Win32Label(HWND label) : label_(label) {}
     void setCaption(const std::string& caption) override;
+    void setVisible(bool visible) override;
     // Again after the font changed.
     void fitToText();
 

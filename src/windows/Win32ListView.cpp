@@ -2,6 +2,7 @@
 
 #include "ChildWindow.h"
 #include "DpiScaling.h"
+#include "ListViewRows.h"
 #include "Look.h"
 #include "Utf16.h"
 #include "platform/Native.h"
@@ -31,14 +32,7 @@ HWND Win32ListView::create(const Component& row, HWND parent, int id)
 
 std::vector<int> Win32ListView::selectedRows() const
 {
-    std::vector<int> rows;
-    // The search goes through every row, selected or not.
-    if (SendMessageW(list_, LVM_GETSELECTEDCOUNT, 0, 0) == 0)
-        return rows;
-    for (int row = -1; (row = static_cast<int>(SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(row),
-                                                             LVNI_SELECTED))) != -1;)
-        rows.push_back(row);
-    return rows;
+    return selectedRowsOf(list_);
 }
 
 void Win32ListView::setCurrentRow(int row)

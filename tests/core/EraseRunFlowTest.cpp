@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -115,6 +116,10 @@ TEST_F(EraseRunFlowTest, BackAndAddDuringARunFailTheRemainingTurns)
     runOver(files);
 
     EXPECT_EQ(window.messages.messages, std::vector<std::string>(2, runFailureText));
+    // No file is at stake in those turns: the message says why alone, and
+    // lists nothing, as Back took those files off the list.
+    EXPECT_EQ(window.messages.details, std::vector<std::string>(2, "the list was emptied during the run"));
+    EXPECT_EQ(window.form.notErased().count(), 0);
     EXPECT_FALSE(folder.exists("a.txt"));
     EXPECT_EQ(folder.read("b.txt"), std::optional<std::string>("second"));
     EXPECT_EQ(folder.read("late"), std::optional<std::string>("new"));
@@ -134,6 +139,120 @@ TEST_F(EraseRunFlowTest, FreshRunAfterBackStartsOver)
     EXPECT_EQ(window.ProgressBar1.maximum, 1);
     EXPECT_EQ(window.ProgressBar1.position, 1);
     EXPECT_EQ(window.Label1.caption, resultLine(1));
+}
+
+}  // namespace
+
+// What a run could not erase: each failure names its file and why, under the
+// unchanged message, and the run ends with the list of exactly those files in
+// place of the picture.
+namespace {
+
+class NotErasedTest : public EraseRunFlowTest {
+protected:
+    // a.txt and c.txt read-only, b.txt and d.txt writable.
+    std::vector<std::string> twoOfFourReadOnly()
+    {
+        std::vector<std::string> files = {folder.write("a.txt", "1"), folder.write("b.txt", "2"),
+                                          folder.write("c.txt", "3"), folder.write("d.txt", "4")};
+        folder.makeReadOnly("a.txt");
+        folder.makeReadOnly("c.txt");
+        return files;
+    }
+};
+
+TEST_F(NotErasedTest, EachFailureNamesItsFileAndTheRunEndsWithTheirList)
+{
+    const std::vector<std::string> files = twoOfFourReadOnly();
+    runOver(files);
+
+    EXPECT_EQ(window.messages.messages, std::vector<std::string>(2, eraseFailureText));
+    EXPECT_EQ(window.messages.details,
+              (std::vector<std::string>{files[0] + "\nis read-only; kept", files[2] + "\nis read-only; kept"}));
+    EXPECT_EQ(window.ListBox1.lines,
+              (std::vector<std::string>{files[0] + ": is read-only; kept", files[2] + ": is read-only; kept"}));
+    EXPECT_EQ(window.Label2.caption, "2 files were not erased:");
+    EXPECT_TRUE(window.Label2.visible);
+    EXPECT_TRUE(window.ListBox1.visible);
+    EXPECT_FALSE(window.Image4.visible);
+    EXPECT_EQ(window.Label1.caption, resultLine(2));
+}
+
+TEST_F(NotErasedTest, ARunWithoutFailureKeepsThePicture)
+{
+    runOver(threeFiles());
+    EXPECT_TRUE(window.Image4.visible);
+    EXPECT_FALSE(window.Label2.visible);
+    EXPECT_FALSE(window.ListBox1.visible);
+    EXPECT_TRUE(window.ListBox1.lines.empty());
+}
+
+TEST_F(NotErasedTest, OneFileIsCountedInTheSingular)
+{
+    std::vector<std::string> files = threeFiles();
+    folder.makeReadOnly("b.txt");
+    runOver(files);
+    EXPECT_EQ(window.Label2.caption, "1 file was not erased:");
+}
+
+// Ticked at the first failure, the check box silences the rest of that run
+// only: every failure is still listed, the count and the work are the same,
+// and the next run shows its failures again.
+TEST_F(NotErasedTest, DontShowAgainSilencesOnlyTheRestOfThatRun)
+{
+    const std::vector<std::string> files = twoOfFourReadOnly();
+    window.messages.dontShowAgain = true;
+    runOver(files);
+
+    EXPECT_EQ(window.messages.messages, std::vector<std::string>{eraseFailureText});
+    EXPECT_EQ(window.ListBox1.lines.size(), 2u);
+    EXPECT_EQ(window.Label1.caption, resultLine(2));
+    EXPECT_FALSE(folder.exists("b.txt"));
+    EXPECT_FALSE(folder.exists("d.txt"));
+
+    window.clickBack();
+    window.messages.dontShowAgain = false;
+    window.addFiles({files[0], files[2]});
+    window.clickNext();
+    EXPECT_EQ(window.messages.messages, std::vector<std::string>(3, eraseFailureText));
+    EXPECT_EQ(window.Label2.caption, "2 files were not erased:");
+}
+
+// Back empties the failure list with the file list, and the page shows its
+// picture again.
+TEST_F(NotErasedTest, BackForgetsTheList)
+{
+    runOver(twoOfFourReadOnly());
+    window.clickBack();
+    EXPECT_TRUE(window.ListBox1.lines.empty());
+    EXPECT_EQ(window.form.notErased().count(), 0);
+    EXPECT_TRUE(window.Image4.visible);
+    EXPECT_FALSE(window.ListBox1.visible);
+}
+
+// An injected failure of any step gives the system's text for its code.
+TEST_F(NotErasedTest, FailedCallGivesTheSystemsReason)
+{
+    const std::vector<std::string> files = threeFiles();
+    {
+        const FileCallFault injected(platform::FileCall::Delete, 2, ENOSPC);
+        runOver(files);
+    }
+    const std::string reason = std::error_code(ENOSPC, std::generic_category()).message();
+    EXPECT_EQ(window.messages.details, std::vector<std::string>{files[1] + '\n' + reason});
+    EXPECT_EQ(window.ListBox1.lines, std::vector<std::string>{files[1] + ": " + reason});
+}
+
+TEST(NotErasedListTest, CopiesTheChosenRowsOrAllAsTabSeparatedLines)
+{
+    NotErasedList list;
+    list.add("/a", "is read-only; kept");
+    list.add("/b c", "Permission denied");
+    list.add("/d", "is a folder; folders are not erased");
+    EXPECT_EQ(list.copiedText({}), "/a\tis read-only; kept\n/b c\tPermission denied\n/d\tis a folder; folders are not erased\n");
+    EXPECT_EQ(list.copiedText({2, 0}), "/a\tis read-only; kept\n/d\tis a folder; folders are not erased\n");
+    list.clear();
+    EXPECT_EQ(list.copiedText({}), "");
 }
 
 }  // namespace

@@ -226,9 +226,12 @@ done
 [ "$(ls -A "$files" | tr '\n' ' ')" = "0.txt c.txt " ] || fail "unexpected files after the run: $(ls -A "$files")"
 pass "run done: the two writable files are gone, the read-only one and the removed one keep every byte"
 
-shot process.png
+# The read-only file is listed where the process picture stands after a run
+# without failure.
+picture_gone() { ! picture_shows "$@"; }
+shot_showing process.png picture_gone process.bmp 460x177+0+66 ||
+  fail "process.png still shows process.bmp where the list of files not erased belongs"
 shows_picture "$shots/process.png" banner.bmp 473x64+0+0
-shows_picture "$shots/process.png" process.bmp 460x177+0+66
 
 focus "$main"
 keys alt+n

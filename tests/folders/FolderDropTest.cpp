@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,6 +37,17 @@ std::string leftOutLine(const QByteArray& folder)
     line += "\" was left out: the system's own folders, the home folder and the roots of file systems are never "
             "emptied.";
     return line;
+}
+
+using Kept = std::pair<std::string, std::string>;
+
+// What the run's list of what was not erased holds, path and why.
+std::vector<Kept> notErased(const TForm1& form)
+{
+    std::vector<Kept> kept;
+    for (int row = 0; row < form.notErased().count(); ++row)
+        kept.emplace_back(form.notErased().at(row).path, form.notErased().at(row).reason);
+    return kept;
 }
 
 class FolderDropTest : public ShownWindowTest {
@@ -125,8 +137,11 @@ TEST_F(FolderDropTest, ATreeIsErasedFileByFileAndTheFoldersItEmptiedAreRemoved)
     EXPECT_EQ(tree.read("handed/kept/read-only.txt"), "stays");
     EXPECT_EQ(snapshot(outside), outsideBefore);
     EXPECT_EQ(tree.read("outside-file.txt"), outsideFileBefore);
-    EXPECT_EQ(form.form().foldersKept(), (std::vector<FolderKept>{{stdPath(handed + "/kept"), "Directory not empty"},
-                                                                  {stdPath(handed), "Directory not empty"}}));
+    // The folders the run could not remove come after its files, deepest first.
+    const std::vector<Kept> kept = notErased(form.form());
+    ASSERT_EQ(kept.size(), 6U);
+    EXPECT_EQ(kept[4], Kept(stdPath(handed + "/kept"), "Directory not empty"));
+    EXPECT_EQ(kept[5], Kept(stdPath(handed), "Directory not empty"));
 }
 
 // The home folder however it is spelled is left out with one message, and
@@ -196,7 +211,7 @@ TEST_F(FolderDropTest, RemovingOneOfAFoldersFilesKeepsTheFolder)
     EXPECT_TRUE(tree.exists("handed/sub"));
     EXPECT_TRUE(tree.exists("handed/empty"));
     EXPECT_FALSE(tree.exists("other"));
-    EXPECT_TRUE(form.form().foldersKept().empty());
+    EXPECT_TRUE(notErased(form.form()).empty());
 }
 
 // Another file system mounted inside the tree is not walked into, and what
@@ -218,7 +233,7 @@ TEST_F(FolderDropTest, AMountPointInsideTheTreeIsNotCrossed)
     user.press("btnNext");
 
     EXPECT_EQ(tree.read("handed/mounted/other.txt"), "other");
-    EXPECT_EQ(form.form().foldersKept(), (std::vector<FolderKept>{{stdPath(handed), "Directory not empty"}}));
+    EXPECT_EQ(notErased(form.form()), std::vector<Kept>{Kept(stdPath(handed), "Directory not empty")});
     // Dropped itself, the mount point is the root of a file system.
     user.press("btnBack");
     drop({mounted});

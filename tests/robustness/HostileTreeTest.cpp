@@ -26,8 +26,10 @@
 #include <cstring>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -141,6 +143,28 @@ enum class Who {
     OrdinaryUser,  // the case means something only without root's privileges
 };
 
+// Why the program says a file was not erased: its own words, or the
+// system's text for an error code.
+struct Reason {
+    int error;
+    const char* words;
+};
+
+std::string textOf(const Reason& reason)
+{
+    return reason.words != nullptr ? reason.words : std::error_code(reason.error, std::generic_category()).message();
+}
+
+Reason refused(const char* words)
+{
+    return {0, words};
+}
+
+Reason failed(int error)
+{
+    return {error, nullptr};
+}
+
 struct HostileCase {
     std::string name;
     Who who;
@@ -152,6 +176,8 @@ struct HostileCase {
     int wiped;
     // Turns the tree as it is just before the run into what it must be after.
     std::function<void(Snapshot&)> after;
+    // Why each file that fails was not erased.
+    Reason reason{0, nullptr};
 };
 
 void PrintTo(const HostileCase& hostile, std::ostream* out)
@@ -196,20 +222,20 @@ const std::vector<HostileCase> hostileCases = {
      [](Scene& scene) -> QList<QByteArray> {
          return {scene.tree.symlink("work/link", scene.tree.path("outside/target"))};
      },
-     {}, oneFailure, 0, unchanged},
+     {}, oneFailure, 0, unchanged, refused("is a symbolic link; links are not followed")},
     // Nothing may appear at the target either.
     {"DanglingSymlink", Who::Anyone,
      [](Scene& scene) -> QList<QByteArray> {
          return {scene.tree.symlink("work/dangling", scene.tree.path("outside/nothing-here"))};
      },
-     {}, oneFailure, 0, unchanged},
+     {}, oneFailure, 0, unchanged, refused("is a symbolic link; links are not followed")},
     {"SymlinkSwappedInAfterChoosing", Who::Anyone,
      [](Scene& scene) -> QList<QByteArray> { return {scene.tree.write("work/victim", "chosen as a file")}; },
      [](Scene& scene) {
          must(::unlink(scene.tree.path("work/victim").constData()) == 0, "unlink");
          scene.tree.symlink("work/victim", scene.tree.path("outside/target"));
      },
-     oneFailure, 0, unchanged},
+     oneFailure, 0, unchanged, refused("is a symbolic link; links are not followed")},
     {"HardLinkToAnotherName", Who::Anyone,
      [](Scene& scene) -> QList<QByteArray> {
          scene.tree.write("work/original", "shared bytes");
@@ -229,33 +255,33 @@ const std::vector<HostileCase> hostileCases = {
          scene.tree.write("work/folder/inside", "inside a chosen folder");
          return {scene.tree.path("work/folder")};
      },
-     {}, oneFailure, 0, unchanged},
+     {}, oneFailure, 0, unchanged, refused("is a folder; folders are not erased")},
     {"Fifo", Who::Anyone, [](Scene& scene) -> QList<QByteArray> { return {scene.tree.fifo("work/fifo")}; }, {},
-     oneFailure, 0, unchanged},
+     oneFailure, 0, unchanged, refused("is a pipe (FIFO); only plain files are erased")},
     {"UnixSocket", Who::Anyone, [](Scene& scene) -> QList<QByteArray> { return {scene.tree.socket("work/socket")}; },
-     {}, oneFailure, 0, unchanged},
+     {}, oneFailure, 0, unchanged, refused("is a socket; only plain files are erased")},
     {"DeviceNode", Who::Root,
      [](Scene& scene) -> QList<QByteArray> {
          if (const std::optional<QByteArray> device = scene.tree.device("work/device"))
              return {*device};
          throw Unavailable{"the system refuses to make device nodes here"};
      },
-     {}, oneFailure, 0, unchanged},
+     {}, oneFailure, 0, unchanged, refused("is a device; only plain files are erased")},
 
     // --- Files that may not be cut or removed ---------------------------------
     {"ReadOnlyFile", Who::Anyone,
      [](Scene& scene) -> QList<QByteArray> { return {scene.tree.write("work/readonly", "precious", 0444)}; }, {},
-     oneFailure, 0, unchanged},
+     oneFailure, 0, unchanged, refused("is read-only; kept")},
     {"ReadOnlyFileAsOrdinaryUser", Who::OrdinaryUser,
      [](Scene& scene) -> QList<QByteArray> { return {scene.tree.write("work/readonly", "precious", 0444)}; }, {},
-     oneFailure, 0, unchanged},
+     oneFailure, 0, unchanged, refused("is read-only; kept")},
     {"ImmutableFile", Who::Root,
      [](Scene& scene) -> QList<QByteArray> {
          const QByteArray path = scene.tree.write("work/immutable", "precious");
          setImmutable(scene, path);
          return {path};
      },
-     {}, oneFailure, 0, unchanged},
+     {}, oneFailure, 0, unchanged, failed(EPERM)},
     // The cut succeeds, the deletion fails: reported, kept at length zero, not counted.
     {"FileInAFolderThatCannotBeWritten", Who::OrdinaryUser,
      [](Scene& scene) -> QList<QByteArray> {
@@ -265,7 +291,7 @@ const std::vector<HostileCase> hostileCases = {
          scene.undo.push_back([folder] { ::chmod(folder.constData(), 0755); });
          return {file};
      },
-     {}, oneFailure, 0, cut("work/locked/file")},
+     {}, oneFailure, 0, cut("work/locked/file"), failed(EACCES)},
     {"FileInAnImmutableFolder", Who::Root,
      [](Scene& scene) -> QList<QByteArray> {
          const QByteArray folder = scene.tree.folder("work/locked");
@@ -273,7 +299,7 @@ const std::vector<HostileCase> hostileCases = {
          setImmutable(scene, folder);
          return {file};
      },
-     {}, oneFailure, 0, cut("work/locked/file")},
+     {}, oneFailure, 0, cut("work/locked/file"), failed(EPERM)},
 
     // --- Gone or doubled between choosing and erasing ---------------------------
     // Nothing may be created where the folder was.
@@ -287,7 +313,7 @@ const std::vector<HostileCase> hostileCases = {
          must(::unlink(scene.tree.path("work/gone/b").constData()) == 0, "unlink");
          must(::rmdir(scene.tree.path("work/gone").constData()) == 0, "rmdir");
      },
-     {eraseFailureText, eraseFailureText}, 0, unchanged},
+     {eraseFailureText, eraseFailureText}, 0, unchanged, failed(ENOENT)},
     // Created empty and deleted again, quietly: nothing left behind.
     {"FileRemovedBeforeTheRun", Who::Anyone,
      [](Scene& scene) -> QList<QByteArray> { return {scene.tree.write("work/vanished", "gone")}; },
@@ -332,7 +358,7 @@ const std::vector<HostileCase> hostileCases = {
     // One byte more: refused by the system, so reported, and nothing touched.
     {"PathBeyondTheSystemLimit", Who::Anyone,
      [](Scene& scene) -> QList<QByteArray> { return {fileWithPathLength(scene, PATH_MAX)}; }, {}, oneFailure, 0,
-     unchanged},
+     unchanged, failed(ENAMETOOLONG)},
 
     // --- File systems that cannot take a change ------------------------------------
     // Cutting and deleting need no space, so the file that is there goes; the
@@ -353,7 +379,7 @@ const std::vector<HostileCase> hostileCases = {
                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
          must(spare < 0 && errno == ENOSPC, "the file system still has room");
      },
-     oneFailure, 1, removed("work/full/b-erased")},
+     oneFailure, 1, removed("work/full/b-erased"), failed(ENOSPC)},
     {"ReadOnlyMount", Who::Root,
      [](Scene& scene) -> QList<QByteArray> {
          const QByteArray mounted = mountTmpfs(scene, "work/ro", "size=64k,mode=0755");
@@ -361,11 +387,42 @@ const std::vector<HostileCase> hostileCases = {
          must(::mount(nullptr, mounted.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0, "remount");
          return {kept, scene.tree.path("work/ro/missing")};
      },
-     {}, {eraseFailureText, eraseFailureText}, 0, unchanged},
+     {}, {eraseFailureText, eraseFailureText}, 0, unchanged, failed(EROFS)},
 };
 
 class HostileTreeTest : public ::testing::TestWithParam<HostileCase> {
 protected:
+    // Each failure message names one chosen file and the case's reason, the
+    // list at the end holds the same files with the same reason, its line
+    // counts them, and no chosen file still on disk is missing from it.
+    void expectNamedWithWhy(const HostileCase& hostile, const QList<QByteArray>& chosen) const
+    {
+        const std::string reason = textOf(hostile.reason);
+        std::vector<std::string> lines;
+        std::set<std::string> listed;
+        for (const std::string& detail : user.messages.details) {
+            const std::size_t end = detail.find('\n');
+            ASSERT_NE(end, std::string::npos) << detail;
+            const std::string path = detail.substr(0, end);
+            EXPECT_TRUE(chosen.contains(QByteArray::fromStdString(path))) << detail;
+            EXPECT_EQ(detail.substr(end + 1), reason);
+            lines.push_back(path + ": " + reason);
+            listed.insert(path);
+        }
+        EXPECT_EQ(user.messages.details.size(), hostile.messages.size());
+        EXPECT_EQ(user.notErasedLines(), lines);
+        const std::size_t count = lines.size();
+        EXPECT_EQ(user.notErasedCountText(), count == 0   ? std::string()
+                                             : count == 1 ? std::string("1 file was not erased:")
+                                                          : std::to_string(count) + " files were not erased:");
+        for (const QByteArray& path : chosen) {
+            struct stat status {};
+            if (::lstat(path.constData(), &status) == 0) {
+                EXPECT_TRUE(listed.contains(path.toStdString())) << path.toStdString() << " is still there";
+            }
+        }
+    }
+
     void SetUp() override
     {
         tree.folder("work");
@@ -399,8 +456,9 @@ TEST_P(HostileTreeTest, ErasesWhatItCanReportsTheRestAndTouchesNothingElse)
         expectPassesAsOrdinaryUser();
         return;
     }
+    QList<QByteArray> chosen;
     try {
-        const QList<QByteArray> chosen = hostile.make(scene);
+        chosen = hostile.make(scene);
         user.press("btnNext");
         user.addFiles(chosen);
         if (hostile.beforeRun)
@@ -419,6 +477,7 @@ TEST_P(HostileTreeTest, ErasesWhatItCanReportsTheRestAndTouchesNothingElse)
     EXPECT_EQ(shown(user.messages), hostile.messages);
     EXPECT_EQ(user.resultText(), resultLine(hostile.wiped));
     EXPECT_EQ(snapshot(tree.path("")), expected);
+    expectNamedWithWhy(hostile, chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileTreeTest, ::testing::ValuesIn(hostileCases),

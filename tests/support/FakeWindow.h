@@ -48,8 +48,27 @@ public:
         int maximum = 100;
     };
     struct Label final : TLabel {
+        explicit Label(std::string text) : caption(std::move(text)) {}
         void setCaption(const std::string& text) override { caption = text; }
-        std::string caption = "Total files";
+        void setVisible(bool shown) override { visible = shown; }
+        std::string caption;
+        bool visible = true;
+    };
+    struct Image final : TImage {
+        void setVisible(bool shown) override { visible = shown; }
+        bool visible = true;
+    };
+    // Keeps the lines it was last told to show.
+    struct ListBox final : TListBox {
+        void setVisible(bool shown) override { visible = shown; }
+        void showEntries(const NotErasedList& list) override
+        {
+            lines.clear();
+            for (int row = 0; row < list.count(); ++row)
+                lines.push_back(list.line(row));
+        }
+        bool visible = true;
+        std::vector<std::string> lines;
     };
     struct Chooser final : platform::FileChooser {
         std::vector<std::string> chooseFiles() override { throw std::logic_error("the chooser's hook answers"); }
@@ -94,10 +113,14 @@ public:
     ListView ListView1;
     Chooser OpenDialog1;
     ProgressBar ProgressBar1;
-    Label Label1;
+    Label Label1{"Total files"};
+    Image Image4;
+    Label Label2{""};
+    ListBox ListBox1;
     MessageRecorder messages;
     ChooserScript chooser;
-    TForm1 form{{Form1, Notebook1, btnBack, btnNext, ListView1, OpenDialog1, ProgressBar1, Label1}};
+    TForm1 form{{Form1, Notebook1, btnBack, btnNext, ListView1, OpenDialog1, ProgressBar1, Label1, Image4, Label2,
+                 ListBox1}};
 
 private:
     void click(const Button& button, void (TForm1::*handler)())

@@ -10,11 +10,16 @@ MessageRecorder::MessageRecorder()
         if (onMessage)
             onMessage(message);
     });
+    platform::setFailureHook([this](const std::string& detail) {
+        details.push_back(detail);
+        return dontShowAgain;
+    });
 }
 
 MessageRecorder::~MessageRecorder()
 {
     platform::setMessageHook({});
+    platform::setFailureHook({});
 }
 
 ChooserScript::ChooserScript()

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-// Records every message the program shows, in order, answering each at once.
+// Records every message the program shows, in order, answering each at once;
+// for a failure also its detail, and whether the user ticks its check box.
 class MessageRecorder {
 public:
     MessageRecorder();
@@ -18,6 +19,11 @@ public:
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
     std::vector<std::string> messages;
+    // The detail of each failure message (its file and why), in order.
+    std::vector<std::string> details;
+    // Whether each failure message is answered with "Don't show this again
+    // during this run" ticked.
+    bool dontShowAgain = false;
     // Runs after a message is recorded, standing in for what the user does
     // while the box is up. Optional.
     std::function<void(const std::string&)> onMessage;

@@ -71,7 +71,7 @@ void putOnClipboard(HWND owner, UINT format, HGLOBAL data)
     }
 }
 
-void pressCtrlV(HWND window)
+void pressCtrlWith(HWND window, WPARAM key)
 {
     std::array<BYTE, 256> keys{};
     if (!GetKeyboardState(keys.data()))
@@ -87,7 +87,7 @@ void pressCtrlV(HWND window)
             SetKeyboardState(keys.data());
         }
     } release{keys};
-    if (!PostMessageW(window, WM_KEYDOWN, 'V', 1))
+    if (!PostMessageW(window, WM_KEYDOWN, key, 1))
         fail("PostMessageW");
     platform::native::processMessages();
 }

@@ -17,6 +17,7 @@ HGLOBAL dropListOf(const std::vector<std::string>& paths);
 // As Explorer's Copy leaves it; the clipboard takes the memory.
 void putOnClipboard(HWND owner, UINT format, HGLOBAL data);
 
-// Ctrl held down while V is pressed in `window`, through the application's
-// message loop, as a key from the keyboard goes.
-void pressCtrlV(HWND window);
+// Ctrl held down while `key` (a virtual key: 'V', 'C') is pressed in
+// `window`, through the application's message loop, as a key from the
+// keyboard goes.
+void pressCtrlWith(HWND window, WPARAM key);

@@ -3,6 +3,7 @@
 #include "support/Paths.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
@@ -66,4 +67,22 @@ QProgressBar& WindowUser::bar() const
 std::string WindowUser::resultText() const
 {
     return child<QLabel>(form_, "Label1").text().toStdString();
+}
+
+std::vector<std::string> WindowUser::notErasedLines() const
+{
+    const QListView& list = child<QListView>(form_, "ListBox1");
+    std::vector<std::string> lines;
+    if (!list.isVisibleTo(&form_))
+        return lines;
+    const QAbstractItemModel& model = *list.model();
+    for (int row = 0; row < model.rowCount(); ++row)
+        lines.push_back(model.index(row, 0).data().toByteArray().toStdString());
+    return lines;
+}
+
+std::string WindowUser::notErasedCountText() const
+{
+    const QLabel& line = child<QLabel>(form_, "Label2");
+    return line.isVisibleTo(&form_) ? line.text().toStdString() : std::string();
 }

@@ -32,6 +32,10 @@ public:
 
     QProgressBar& bar() const;
     std::string resultText() const;
+    // The list of files not erased as it shows, one line each, and the line
+    // above it; both empty while the page shows its picture instead.
+    std::vector<std::string> notErasedLines() const;
+    std::string notErasedCountText() const;
 
     MessageRecorder messages;
     ChooserScript chooser;

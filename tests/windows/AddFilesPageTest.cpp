@@ -342,7 +342,7 @@ TEST(AddFilesPageTest, TakesDroppedAndPastedFilesOnTheAddFilesPageOnly)
             dropOn(window.list, handed);
         } else {
             putOnClipboard(window.form1.handle(), CF_HDROP, dropListOf(handed));
-            pressCtrlV(window.list);
+            pressCtrlWith(window.list, 'V');
         }
 
         EXPECT_EQ(window.entries(), expected);
@@ -356,7 +356,7 @@ TEST(AddFilesPageTest, CtrlVWithNoFilesOnTheClipboardAddsNothing)
     window.form().btnNextClick();
     putOnClipboard(window.form1.handle(), CF_UNICODETEXT, textOf(widen(folder.write("named.txt", "x"))));
 
-    pressCtrlV(window.list);
+    pressCtrlWith(window.list, 'V');
 
     EXPECT_TRUE(window.entries().empty());
 }

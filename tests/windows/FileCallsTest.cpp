@@ -761,8 +761,12 @@ const RefusalCase refusalCases[] = {
 
 TEST(FileRulesTest, RefusesAllButAPlainDiskFile)
 {
-    for (const RefusalCase& row : refusalCases)
-        EXPECT_EQ(native::refusal(row.fileType, row.attributes), row.refusal) << row.name;
+    for (const RefusalCase& row : refusalCases) {
+        const native::Refused refused = native::refusal(row.fileType, row.attributes);
+        EXPECT_EQ(refused.code, row.refusal) << row.name;
+        // Every refusal is said in the program's own words.
+        EXPECT_EQ(refused.words != nullptr, refused.code != 0) << row.name;
+    }
 }
 
 struct PathCase {

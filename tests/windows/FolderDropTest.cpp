@@ -92,9 +92,14 @@ TEST(FolderDropTest, ATreeIsErasedFileByFileAndTheFoldersItEmptiedAreRemoved)
         EXPECT_FALSE(folder.exists(gone)) << gone;
     EXPECT_EQ(folder.read("handed\\kept\\read-only.txt"), "stays");
     EXPECT_EQ(folder.read("outside.txt"), "outside");
+    // The folders the run could not remove come after its file, deepest first.
     const std::string notEmpty = std::system_category().message(ERROR_DIR_NOT_EMPTY);
-    EXPECT_EQ(window.form().foldersKept(),
-              (std::vector<FolderKept>{{folder.path("handed\\kept"), notEmpty}, {handed, notEmpty}}));
+    const NotErasedList& kept = window.form().notErased();
+    ASSERT_EQ(kept.count(), 3);
+    EXPECT_EQ(kept.at(1).path, folder.path("handed\\kept"));
+    EXPECT_EQ(kept.at(1).reason, notEmpty);
+    EXPECT_EQ(kept.at(2).path, handed);
+    EXPECT_EQ(kept.at(2).reason, notEmpty);
 }
 
 // The user's profile is left out with one message naming it, and the rest of

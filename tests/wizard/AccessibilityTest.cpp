@@ -26,6 +26,7 @@ std::string announced(QAccessible::Role role)
     case QAccessible::PushButton: return "button";
     case QAccessible::Graphic: return "picture";
     case QAccessible::Table: return "list";
+    case QAccessible::List: return "list";
     case QAccessible::ProgressBar: return "progress bar";
     case QAccessible::StaticText: return "text";
     default: return {};
@@ -48,7 +49,7 @@ void walk(QAccessibleInterface* node, std::vector<Node>& found)
     if (!role.empty())
         found.push_back({role, node->text(QAccessible::Name).toStdString(),
                          node->text(QAccessible::Description).toStdString()});
-    if (node->role() == QAccessible::Table)
+    if (node->role() == QAccessible::Table || node->role() == QAccessible::List)
         return;
     for (int child = 0; child < node->childCount(); ++child)
         walk(node->child(child), found);
@@ -99,6 +100,21 @@ TEST_F(AccessibilityTest, ReaderHearsEveryPageByName)
     click("btnNext");
     EXPECT_EQ(heard(), (Heard{"picture: Finish picture", "button: Exit", "button: Back", "button: Close"}));
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// After a run that left a file behind, the reader hears the count line and
+// the list of files not erased where the picture was.
+TEST_F(AccessibilityTest, ReaderHearsTheFilesNotErased)
+{
+    using Heard = std::vector<std::string>;
+    click("btnNext");
+    chooser.queue(stdPaths({tree.write("kept", "k", 0444), tree.write("gone", "g")}));
+    click("Button4");
+    click("btnNext");
+    EXPECT_EQ(heard(), (Heard{"picture: Tolmerith banner", "text: 1 file was not erased:",
+                              "list: Files not erased", "progress bar: Erase progress", "text: " + resultLine(1),
+                              "button: Exit", "button: Back", "button: Next"}));
+    EXPECT_EQ(messages.messages.size(), 1u);
 }
 
 // A picture says nothing by itself: each one carries a description of what it

@@ -55,27 +55,10 @@ protected:
         check();
     }
 
-    MessageRecorder messages;
-    ChooserScript chooser;
-    TempTree tree;
-};
-
-TEST_F(ScalingTest, WholeWindowGrowsByTheFactorAndStaysFixed)
-{
-    EXPECT_DOUBLE_EQ(form.devicePixelRatio(), scaleFactor());
-    EXPECT_EQ(form.size(), QSize(477, 358));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    const QPixmap drawn = form.grab();
-    EXPECT_EQ(drawn.width(), scaled(477));
-    EXPECT_EQ(drawn.height(), scaled(358));
-}
-
-// The strip's buttons lie over the button panel by design; nothing else shown
-// may overlap, leave its parent, or cut its caption.
-TEST_F(ScalingTest, NothingShownIsCutOrOverlaps)
-{
-    onEveryPage([&] {
-        SCOPED_TRACE("page " + std::to_string(notebook->currentIndex()));
+    // The strip's buttons lie over the button panel by design; nothing else
+    // shown may overlap, leave its parent, or cut its caption.
+    void expectNothingShownCutOrOverlapping()
+    {
         for (QWidget* parent : {static_cast<QWidget*>(&form), notebook->currentWidget()}) {
             std::vector<QWidget*> shown;
             for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -100,8 +83,43 @@ TEST_F(ScalingTest, NothingShownIsCutOrOverlaps)
                 }
             }
         }
+    }
+
+    MessageRecorder messages;
+    ChooserScript chooser;
+    TempTree tree;
+};
+
+TEST_F(ScalingTest, WholeWindowGrowsByTheFactorAndStaysFixed)
+{
+    EXPECT_DOUBLE_EQ(form.devicePixelRatio(), scaleFactor());
+    EXPECT_EQ(form.size(), QSize(477, 358));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    const QPixmap drawn = form.grab();
+    EXPECT_EQ(drawn.width(), scaled(477));
+    EXPECT_EQ(drawn.height(), scaled(358));
+}
+
+TEST_F(ScalingTest, NothingShownIsCutOrOverlaps)
+{
+    onEveryPage([&] {
+        SCOPED_TRACE("page " + std::to_string(notebook->currentIndex()));
+        expectNothingShownCutOrOverlapping();
     });
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// The same for the process page of a run that failed on a file: the list of
+// what was not erased and its line stand where the picture was.
+TEST_F(ScalingTest, FailureListIsNeitherCutNorOverlapping)
+{
+    click("btnNext");
+    chooser.queue(stdPaths({tree.write("kept", "k", 0444)}));
+    click("Button4");
+    click("btnNext");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    ASSERT_TRUE(form.findChild<QWidget*>(QStringLiteral("ListBox1"))->isVisible());
+    expectNothingShownCutOrOverlapping();
 }
 
 // Each picture, drawn at the factor and brought back to its designed size,

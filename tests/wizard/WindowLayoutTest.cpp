@@ -171,13 +171,13 @@ TEST_F(WindowLayoutTest, TabOrderRunsThroughTheStripThenThePageControls)
         each = each->nextInFocusChain();
     } while (each != start);
     EXPECT_EQ(order, (std::vector<std::string>{"btnBack", "btnNext", "Button3", "Button4", "Button5", "Button6",
-                                               "ListView"}));
+                                               "ListView", "ListBox1"}));
 }
 
 TEST_F(WindowLayoutTest, PicturesLabelBarAndPanelsNeverTakeTheFocus)
 {
-    for (const char* name : {"Image1", "Image2", "Image3", "Image4", "Image5", "Label1", "ProgressBar1", "Panel1",
-                             "Panel2", "Notebook1"}) {
+    for (const char* name : {"Image1", "Image2", "Image3", "Image4", "Image5", "Label1", "Label2", "ProgressBar1",
+                             "Panel1", "Panel2", "Notebook1"}) {
         ASSERT_NE(widget(name), nullptr) << name;
         EXPECT_EQ(widget(name)->focusPolicy(), Qt::NoFocus) << name;
     }
@@ -192,10 +192,12 @@ TEST_F(WindowLayoutTest, FocusStartsOnNext)
 
 // Tab from Next goes once round the controls of the page in view and comes
 // back to Next: the strip on every page, the list's controls only on page 1,
-// and the list is left with Tab rather than walked cell by cell.
+// the list of files not erased only on a process page that shows it, and the
+// lists are left with Tab rather than walked cell by cell.
 struct TabRound {
     int page;
     std::vector<std::string> visited;
+    bool withFailure = false;  // the run fails on one of its files
 };
 
 std::ostream& operator<<(std::ostream& out, const TabRound& round)
@@ -207,6 +209,7 @@ const TabRound tabRounds[] = {
     {TForm1::WelcomePage, {"Button3", "btnNext"}},
     {TForm1::AddFilesPage, {"Button3", "Button4", "Button5", "Button6", "ListView", "btnBack", "btnNext"}},
     {TForm1::ProcessPage, {"Button3", "btnBack", "btnNext"}},
+    {TForm1::ProcessPage, {"Button3", "ListBox1", "btnBack", "btnNext"}, true},
     {TForm1::FinishPage, {"Button3", "btnBack", "btnNext"}},
 };
 
@@ -219,7 +222,7 @@ TEST_P(TabRoundTest, TabVisitsThePageControlsInOrder)
     ChooserScript chooser;
     TempTree tree;
     // Entries in the list, as a user tabbing through it would have them.
-    chooser.queue(stdPaths({tree.write("a", "a"), tree.write("b", "b")}));
+    chooser.queue(stdPaths({tree.write("a", "a"), tree.write("b", "b", round.withFailure ? 0444 : 0644)}));
     ASSERT_TRUE(activated(form));
     if (round.page >= TForm1::AddFilesPage) {
         click("btnNext");
@@ -237,12 +240,13 @@ TEST_P(TabRoundTest, TabVisitsThePageControlsInOrder)
         visited.push_back(QApplication::focusWidget()->objectName().toStdString());
     }
     EXPECT_EQ(visited, round.visited);
-    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(messages.messages.size(), round.withFailure ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TabRoundTest, ::testing::ValuesIn(tabRounds),
                          [](const ::testing::TestParamInfo<TabRound>& test) {
-                             return "Page" + std::to_string(test.param.page);
+                             return "Page" + std::to_string(test.param.page) +
+                                    (test.param.withFailure ? "WithFailure" : "");
                          });
 
 TEST_F(WindowLayoutTest, ResultLineWidensTheLabelToTheRight)

@@ -73,8 +73,9 @@ class Unit1Table(unittest.TestCase):
         # Windows tabs through controls in the order they were created; the
         # page's controls come after the three buttons under the notebook.
         tabbed = [row["name"] for row in self.rows if row["tab"] != "-1"]
-        self.assertEqual(tabbed, ["btnBack", "btnNext", "Button3", "Button4", "Button5", "Button6", "ListView"])
-        self.assertEqual([self.by_name[name]["tab"] for name in tabbed], [str(n) for n in range(7)])
+        self.assertEqual(tabbed, ["btnBack", "btnNext", "Button3", "Button4", "Button5", "Button6", "ListView",
+                                  "ListBox1"])
+        self.assertEqual([self.by_name[name]["tab"] for name in tabbed], [str(n) for n in range(8)])
 
     def test_pages_fill_the_notebook_in_order(self):
         notebook = self.rows.index(self.by_name["Notebook1"])
@@ -91,6 +92,8 @@ class Unit1Table(unittest.TestCase):
             ("ProgressBar1", "ProgressBar", "None", ("16", "272", "443", "17")),
             ("Label1", "Label", "None", ("16", "295", "46", "13")),
             ("Image4", "Picture", "None", ("0", "66", "475", "177")),
+            ("Label2", "Label", "None", ("16", "74", "443", "13")),
+            ("ListBox1", "ListBox", "None", ("16", "91", "443", "146")),
             ("Panel2", "Panel", "Raised", ("0", "318", "477", "4")),
             ("Panel1", "Panel", "None", ("0", "322", "477", "36")),
         ]
@@ -103,6 +106,7 @@ class Unit1Table(unittest.TestCase):
     def test_texts(self):
         self.assertEqual(self.by_name["Button5"]["caption"], "&Remove files")
         self.assertEqual(self.by_name["ListView"]["accessible"], "Files to erase")
+        self.assertEqual(self.by_name["ListBox1"]["accessible"], "Files not erased")
         self.assertEqual(self.by_name["ProgressBar1"]["accessible"], "Erase progress")
         # A picture's description is what a reader says of what it shows.
         self.assertEqual(self.by_name["Image2"]["accessible"], "Tolmerith banner")

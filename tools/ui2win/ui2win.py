@@ -21,6 +21,7 @@ KINDS = {
     "QStackedWidget": "Notebook",
     "QPushButton": "Button",
     "QTableView": "ListView",
+    "QListView": "ListBox",
     "QProgressBar": "ProgressBar",
     "QFrame": "Panel",
 }

@@ -9,9 +9,17 @@ namespace platform {
 
 namespace {
 
+const char* const dontShowAgainCaption = "Don't show this again during this run";
+
 MessageHook& messageHook()
 {
     static MessageHook hook;
+    return hook;
+}
+
+FailureHook& failureHook()
+{
+    static FailureHook hook;
     return hook;
 }
 
@@ -30,9 +38,28 @@ void ShowMessage(const std::string& text)
     native::showMessageBox(Application.Title(), text);
 }
 
+bool ShowFailure(const std::string& text, const std::string& detail)
+{
+    const MessageHook& seen = messageHook();
+    const FailureHook& answered = failureHook();
+    if (seen || answered) {
+        if (seen)
+            seen(text);
+        return answered && answered(detail);
+    }
+    if (Application.Terminated())
+        return false;
+    return native::showFailureBox(Application.Title(), text, detail, dontShowAgainCaption);
+}
+
 void setMessageHook(MessageHook hook)
 {
     messageHook() = std::move(hook);
+}
+
+void setFailureHook(FailureHook hook)
+{
+    failureHook() = std::move(hook);
 }
 
 }  // namespace platform

@@ -41,6 +41,10 @@ bool offerFilesToOpenWindow(const std::vector<std::string>& paths);
 
 // A modal box: `text`, no icon, one OK button, captioned `title`.
 void showMessageBox(const std::string& title, const std::string& text);
+// The same box with `detail` under `text` and a check box captioned
+// `checkCaption`, unticked; true when it was ticked as the box closed.
+bool showFailureBox(const std::string& title, const std::string& text, const std::string& detail,
+                    const std::string& checkCaption);
 
 // An open file as the system numbers it (a descriptor or a handle).
 using FileId = std::intptr_t;
@@ -101,6 +105,9 @@ struct ListRowText {
 // is handed over at once so that each system can sort it the way its
 // comparison is cheapest for many texts, not one pair at a time.
 void sortListRows(std::vector<ListRowText>& rows);
+
+// The system's own text for `code`, in the user's language, on one line.
+std::string systemErrorText(const std::error_code& code);
 
 // Throws the last failed system call's error as a std::system_error.
 [[noreturn]] void raiseLastSystemError(const char* call);

@@ -254,9 +254,23 @@ void describe(HWND hwnd) {
   EnumChildWindows(hwnd, child, reinterpret_cast<LPARAM>(hwnd));
 
   if (class_of(hwnd) == L"#32770") {
-    // A message box keeps its text in a static of id 0xFFFF.
-    HWND text = GetDlgItem(hwnd, 0xFFFF);
-    if (text) line(join({"message", field(text_of(text))}));
+    // A message box keeps its text in a static of id 0xFFFF; a task dialog
+    // shows its main instruction, then its content, in its first texts.
+    if (HWND text = GetDlgItem(hwnd, 0xFFFF)) {
+      line(join({"message", field(text_of(text))}));
+    } else {
+      std::vector<std::wstring> texts;
+      EnumChildWindows(
+          hwnd,
+          [](HWND each, LPARAM found) -> BOOL {
+            if (_wcsicmp(class_of(each).c_str(), L"Static") == 0 && !text_of(each).empty())
+              reinterpret_cast<std::vector<std::wstring>*>(found)->push_back(text_of(each));
+            return TRUE;
+          },
+          reinterpret_cast<LPARAM>(&texts));
+      if (texts.size() > 0) line(join({"message", field(texts[0])}));
+      if (texts.size() > 1) line(join({"detail", field(texts[1])}));
+    }
   }
   line("end");
 }

@@ -38,7 +38,8 @@ read_window "$title"
 # The add-files page: Back is shown there and not on the welcome page.
 back=$(field control | awk -F'\t' '$2 == "Button" && $NF == "&Back" { print $1; exit }')
 [ "$(field control "$back" | cut -f3)" = 1 ] || fail "the window did not open on the add-files page (Back hidden)"
-listview=$(field listview | cut -f1)
+# The file list comes first; the list of files not erased is on the process page.
+listview=$(field listview | head -n 1 | cut -f1)
 expected=$(printf '%s\n' "${arguments[@]}" "$(windows_path "$work/cwd")\\relative.txt" "$folder\\tree\\top.txt" \
   "$folder\\tree\\nested ü\\deeper\\日本.txt" | LC_ALL=C sort)
 listed=$(unescape "$(field item "$listview" | cut -f4)" | LC_ALL=C sort)

@@ -44,11 +44,13 @@ if [ -z "${3:-}" ]; then
   [ -n "$txt_type" ] || fail "the prefix has no description of text files"
 fi
 
-# Waits for the program's box, checks that it says $1, and answers it with
-# Return as a user would; $2 tells which box in a failure.
+# Waits for the program's box, checks that it says $1 (and $3 under it, when
+# given), and answers it with Return as a user would; $2 tells which box in a
+# failure.
 answer_box() {
   wait_title Tolmerith "$patience" || fail "no box $2: $(dialogs_summary)"
   [ "$(field message)" = "$1" ] || fail "the box $2 says $(field message)"
+  [ -z "${3-}" ] || [ "$(unescape "$(field detail)")" = "$3" ] || fail "the box $2 details $(field detail)"
   keys Return
   wait_title_gone Tolmerith "$patience" || fail "the box $2 did not close on Return"
 }
@@ -94,8 +96,10 @@ folder=$(windows_path "$files")
 keys alt+a
 choose_files "$folder" c.txt a.txt r.txt b.txt
 read_window "$title"
-listview=$(field listview | cut -f1)
-[ "$(field listview | cut -f2)" = 4 ] || fail "the list holds $(field listview | cut -f2) entries, not 4"
+# The file list comes first; the list of files not erased is on the process page.
+listview=$(field listview | head -n 1 | cut -f1)
+[ "$(field listview | head -n 1 | cut -f2)" = 4 ] ||
+  fail "the list holds $(field listview | head -n 1 | cut -f2) entries, not 4"
 [ "$(unescape "$(field item "$listview" | cut -f4)")" = "$folder\\a.txt
 $folder\\b.txt
 $folder\\c.txt
@@ -111,8 +115,9 @@ pass "the chooser's four files listed in order, each with its size, \"$txt_type\
 
 # Next runs the erase; the read-only file stops it with the failure box.
 keys alt+n
-answer_box "$eraseFailure" "of erase failure for the read-only file"
-pass "one erase failure box, for the read-only file"
+answer_box "$eraseFailure" "of erase failure for the read-only file" "$folder\\r.txt
+is read-only; kept"
+pass "one erase failure box, naming the read-only file and why"
 
 result='Process Complete. 3 files wiped. Click Next to continue.'
 deadline=$((SECONDS + patience))
@@ -125,8 +130,12 @@ for name in a b c; do
   [ ! -e "$files/$name.txt" ] || fail "$name.txt is still on disk"
 done
 [ "$(cat "$files/r.txt")" = 'content of r' ] || fail "the read-only file was changed"
+notErased=$(field listview | sed -n 2p | cut -f1)
+[ "$(unescape "$(field item "$notErased" | cut -f4)")" = "$folder\\r.txt: is read-only; kept" ] ||
+  fail "the list of files not erased reads: $(field item "$notErased")"
+[ -n "$(id_of Static '1 file was not erased:')" ] || fail "no count line over the list of files not erased"
 shot_of "$main" "$shots/windows-process.png"
-pass "\"$result\", the bar full, a, b and c gone, r.txt whole"
+pass "\"$result\", the bar full, a, b and c gone, r.txt whole and listed as not erased"
 
 keys alt+n
 deadline=$((SECONDS + patience))
