@@ -59,7 +59,7 @@ std::vector<NotErasedList::Entry> removeEmptiedFolders(std::vector<std::string> 
     std::vector<NotErasedList::Entry> kept;
     for (const std::string& folder : folders) {
         if (const std::error_code error = platform::native::removeEmptyFolder(folder))
-            kept.push_back({folder, error.message()});
+            kept.push_back({folder, platform::native::systemErrorText(error)});
     }
     return kept;
 }

@@ -4,6 +4,7 @@
 #include "FolderRules.h"
 #include "Form1Window.h"
 #include "KeptFailure.h"
+#include "platform/Native.h"
 #include "support/Hooks.h"
 #include "support/ScratchFolder.h"
 #include "support/Win32User.h"
@@ -93,7 +94,8 @@ TEST(FolderDropTest, ATreeIsErasedFileByFileAndTheFoldersItEmptiedAreRemoved)
     EXPECT_EQ(folder.read("handed\\kept\\read-only.txt"), "stays");
     EXPECT_EQ(folder.read("outside.txt"), "outside");
     // The folders the run could not remove come after its file, deepest first.
-    const std::string notEmpty = std::system_category().message(ERROR_DIR_NOT_EMPTY);
+    const std::string notEmpty =
+        platform::native::systemErrorText(std::error_code(ERROR_DIR_NOT_EMPTY, std::system_category()));
     const NotErasedList& kept = window.form().notErased();
     ASSERT_EQ(kept.count(), 3);
     EXPECT_EQ(kept.at(1).path, folder.path("handed\\kept"));
