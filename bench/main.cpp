@@ -3,6 +3,7 @@
 // stands on. Prints a table, then one line per target; exits 1 when a target
 // is missed.
 #include "EraseRunBench.h"
+#include "FolderBench.h"
 #include "ListBench.h"
 #include "MemoryBench.h"
 #include "Report.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -95,6 +97,30 @@ void measureScrolling(WizardDriver& driver, Report& report)
     reportScrollGaps(report, measureScrollGaps(driver, 100'000, 3));
 }
 
+void measureFolders(WizardDriver& driver, Report& report)
+{
+    const int files = 100'000;
+    reportFolderAdd(report, measureFolderAdd(driver, files, 3), "");
+    reportFolderAddGap(report, files, measureFolderAddGap(driver, files, 3), "");
+}
+
+using Figure = void (*)(WizardDriver&, Report&);
+struct NamedFigure {
+    const char* name;
+    Figure measure;
+};
+// In the order they run; the arguments, when there are any, pick some by name.
+const NamedFigure figures[] = {
+    {eraseOnlyOption, measureEraseRuns},   {"gap", measureResponsiveness}, {"scroll", measureScrolling},
+    {"list", measureLists},        {"folder", measureFolders},
+    {"memory", [](WizardDriver&, Report& report) { measureMemory(report); }},
+};
+
+bool chosen(const char* figure, int argc, char** argv)
+{
+    return argc < 2 || std::any_of(argv + 1, argv + argc, [figure](const char* name) { return std::strcmp(name, figure) == 0; });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -111,13 +137,9 @@ int main(int argc, char** argv)
         Report report({"measure", "N", "program", "baseline", "ratio"});
         WizardDriver driver;
         driver.toAddFilesPage();
-        measureEraseRuns(driver, report);
-        if (argc != 2 || std::strcmp(argv[1], eraseOnlyOption) != 0) {
-            measureResponsiveness(driver, report);
-            measureScrolling(driver, report);
-            measureLists(driver, report);
-            measureMemory(report);
-        }
+        for (const NamedFigure& figure : figures)
+            if (chosen(figure.name, argc, argv))
+                figure.measure(driver, report);
         report.print(std::cout);
         return report.allTargetsMet() ? 0 : 1;
     } catch (const std::exception& error) {

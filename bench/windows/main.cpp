@@ -5,6 +5,7 @@
 // showing the same thing instead. Prints a table, then one "windows: " line
 // per target; exits 1 when a target is missed.
 #include "EraseBench.h"
+#include "FolderBench.h"
 #include "ListBench.h"
 #include "MemoryBench.h"
 #include "PasteBench.h"
@@ -117,6 +118,13 @@ void measurePastes(WindowDriver& driver, Report& report)
                       times.programSeconds / times.baselineSeconds, 2, "x", false, 5, "x"});
 }
 
+void measureFolders(WindowDriver& driver, Report& report)
+{
+    const int files = 100'000;
+    reportFolderAdd(report, measureFolderAdd(driver, files, 1), prefix);
+    reportFolderAddGap(report, files, measureFolderAddGap(driver, files), prefix);
+}
+
 void measureMemory(Report& report)
 {
     for (const int entries : {100'000, 1'000'000})
@@ -140,10 +148,12 @@ int main(int argc, char** argv)
         Report report({"measure", "N", "program", "baseline", "ratio"}, &std::cerr);
         WindowDriver driver;
         driver.toAddFilesPage();
+        // "folder" alone measures the folder figures only, "erase" the erase runs.
         const bool eraseOnly = argc == 2 && std::strcmp(argv[1], eraseOnlyOption) == 0;
+        const bool folderOnly = argc == 2 && std::strcmp(argv[1], folderOnlyOption) == 0;
         if (eraseOnly) {
             measureEraseRuns(driver, report);
-        } else {
+        } else if (!folderOnly) {
             const std::unique_ptr<BareListView> bareList = bareListLikeProgram(driver);
             measureLists(driver, *bareList, report);
             measurePastes(driver, report);
@@ -152,6 +162,8 @@ int main(int argc, char** argv)
             measureResponsiveness(driver, report);
             measureScrolling(driver, *bareList, report);
         }
+        if (!eraseOnly)
+            measureFolders(driver, report);
         report.print(std::cout);
         return report.allTargetsMet() ? 0 : 1;
     } catch (const std::exception& error) {

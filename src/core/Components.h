@@ -12,6 +12,9 @@
 class TWindow {
 public:
     virtual void setCaption(const std::string& caption) = 0;
+    // The pointer shows the program at work while it keeps taking input;
+    // calls nest, each true undone by one false.
+    virtual void showBusy(bool busy) = 0;
 
 protected:
     ~TWindow() = default;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <utility>
 
 using platform::Application;
@@ -44,6 +45,32 @@ std::string notErasedLine(int count)
     return count == 1 ? "1 file was not erased:" : std::to_string(count) + " files were not erased:";
 }
 
+// The longest a walk keeps the event loop waiting, well inside what a person
+// notices; the clock is read every few entries, as reading it costs more
+// than taking an entry.
+constexpr std::chrono::milliseconds walkSlice{10};
+constexpr int entriesBetweenClockReadings = 64;
+
+// The window shows it is working while a walk goes on.
+class BusyCursor {
+public:
+    explicit BusyCursor(TWindow& window) : window_(window) { window_.showBusy(true); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+    ~BusyCursor() { window_.showBusy(false); }
+
+private:
+    TWindow& window_;
+};
+
+std::string joinedLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
 }  // namespace
 
 TForm1::TForm1(const TForm1Components& components) : c_(components), OpenDialog1(components.OpenDialog1) {}
@@ -58,6 +85,7 @@ const FileList& TForm1::fileList() const
     return entries_;
 }
 
+
 int TForm1::pageIndex() const
 {
     return c_.Notebook1.PageIndex();
@@ -69,6 +97,7 @@ void TForm1::setPageIndex(int index)
     // Next on the last page and Back on the first leave the page as it is.
     if (index < 0 || index >= PageCount || index == pageIndex())
         return;
+    ++listsLeft_;
     c_.Notebook1.showPage(index);
 }
 
@@ -110,6 +139,7 @@ void TForm1::btnBackClick()
     setCaptions();
     if (pageIndex() == AddFilesPage) {
         entries_.clear();
+        handedFolders_.forget();
         forgetNotErased();
     }
 }
@@ -134,8 +164,32 @@ void TForm1::addDroppedFiles(std::vector<std::string> paths)
 {
     if (!acceptsDroppedFiles())
         return;
-    std::erase_if(paths, [](const std::string& path) { return !platform::native::isChoosableFile(path); });
-    entries_.add(std::move(paths));
+    const std::uint64_t listsLeftBefore = listsLeft_;
+    HandedOver handed;
+    {
+        const BusyCursor busy(c_.Form1);
+        handed = takeHandedOver(paths, walkTurns());
+    }
+    if (listsLeft_ != listsLeftBefore || Application.Terminated())
+        return;
+    entries_.add(std::move(handed.files));
+    handedFolders_.remember(std::move(handed.trees));
+    if (!handed.leftOut.empty())
+        ShowMessage(joinedLines(handed.leftOut));
+}
+
+std::function<bool()> TForm1::walkTurns()
+{
+    using Clock = std::chrono::steady_clock;
+    // The first entry gives the loop a turn at once, so whatever is waiting
+    // is seen before the walk goes on, however short it is.
+    return [this, listsLeftBefore = listsLeft_, entries = 0, lastTurn = Clock::time_point()]() mutable {
+        if (entries++ % entriesBetweenClockReadings == 0 && Clock::now() - lastTurn >= walkSlice) {
+            Application.ProcessMessages();
+            lastTurn = Clock::now();
+        }
+        return listsLeft_ == listsLeftBefore && !Application.Terminated();
+    };
 }
 
 void TForm1::openWithFiles(std::vector<std::string> paths)
@@ -157,6 +211,11 @@ void TForm1::Button5Click()
     if (selected.empty())
         return;
     const int firstRemoved = *std::min_element(selected.cbegin(), selected.cend());
+    std::vector<std::string> removed;
+    for (const int row : selected)
+        if (row >= 0 && row < entries_.count())
+            removed.push_back(entries_.text(row));
+    handedFolders_.keepTreesHolding(removed);
     entries_.remove(std::move(selected));
     // Keep the keyboard where the removed lines were, not at the end of the list.
     if (entries_.count() > 0)
@@ -165,7 +224,9 @@ void TForm1::Button5Click()
 
 void TForm1::Button6Click()
 {
+    ++listsLeft_;
     entries_.clear();
+    handedFolders_.forget();
 }
 
 void TForm1::wipeFiles()
@@ -173,6 +234,7 @@ void TForm1::wipeFiles()
     const int turns = entries_.count();
     // Entries added from here on (after Back emptied the list) are not this run's.
     const FileList::Stamp runStart = entries_.nextStamp();
+    std::vector<std::string> folders = handedFolders_.take();
     forgetNotErased();
     failuresSilenced_ = false;
     c_.ProgressBar1.setPosition(0);
@@ -195,6 +257,8 @@ void TForm1::wipeFiles()
             reportFailure(runFailureMessage, path, failureReason(failure));
         }
     }
+    for (NotErasedList::Entry& kept : removeEmptiedFolders(std::move(folders)))
+        recordNotErased(std::move(kept.path), std::move(kept.reason));
     c_.Label1.setCaption(resultLine(wiped));
     showNotErased();
 }

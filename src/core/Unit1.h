@@ -2,9 +2,12 @@
 
 #include "Components.h"
 #include "FileList.h"
+#include "HandedFolders.h"
 #include "NotErasedList.h"
 #include "platform/OpenDialog.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,8 +47,11 @@ public:
     void Button6Click();
 
     // Files dropped on the list or pasted into it: taken on the add-files page
-    // only, as one pass of the chooser, leaving out what the chooser never
-    // gives (folders, names of nothing).
+    // only, as one pass of the chooser, leaving out names of nothing. A folder
+    // becomes every entry under it that is not a folder, walked between turns
+    // of the event loop; one message names the folders left out. What a walk
+    // finds is dropped if the user leaves the list meanwhile (another page,
+    // Clear list, Exit).
     bool acceptsDroppedFiles() const;
     void addDroppedFiles(std::vector<std::string> paths);
 
@@ -72,6 +78,9 @@ public:
 private:
     int pageIndex() const;
     void setPageIndex(int index);
+    // Between entries of a walk for the list as it is now: gives the event
+    // loop its turns, and says whether the walk's list is still the one shown.
+    std::function<bool()> walkTurns();
 
     // Shows `message` with the file (when the failure is about one) and why,
     // unless the user asked for no more failure messages in this run.
@@ -83,6 +92,9 @@ private:
 
     TForm1Components c_;
     FileList entries_;
+    HandedFolders handedFolders_;
+    // Counts the times the user left the list shown (another page, Clear list).
+    std::uint64_t listsLeft_ = 0;
     NotErasedList notErased_;
     bool failuresSilenced_ = false;
     platform::TOpenDialog OpenDialog1;

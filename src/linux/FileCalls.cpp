@@ -117,8 +117,15 @@ void deleteFile(const std::string& path)
 
 bool isChoosableFile(const std::string& path)
 {
+    // Through a link: a link to nothing names nothing.
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+    if (::stat(path.c_str(), &status) != 0)
+        return false;
+    if (!S_ISDIR(status.st_mode))
+        return true;
+    // A link to a folder is not walked: it is listed as the link it is.
+    struct stat itself {};
+    return ::lstat(path.c_str(), &itself) == 0 && S_ISLNK(itself.st_mode);
 }
 
 }  // namespace platform::native

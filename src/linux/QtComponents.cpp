@@ -26,6 +26,15 @@ void QtWindow::setCaption(const std::string& caption)
     widget_.setWindowTitle(fromUtf8(caption));
 }
 
+void QtWindow::showBusy(bool busy)
+{
+    // The toolkit stacks override cursors, as the calls nest.
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
 int QtNotebook::PageIndex() const
 {
     return widget_.currentIndex();

@@ -111,7 +111,9 @@ bool isChoosableFile(const std::string& path)
     if (name.empty())
         return false;
     const DWORD attributes = GetFileAttributesW(name.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    // A junction or a link to a folder is not walked: it is listed as itself.
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0);
 }
 
 void deleteFile(const std::string& path)

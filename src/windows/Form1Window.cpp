@@ -371,6 +371,11 @@ LRESULT Form1Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED:
         dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_SETCURSOR:
+        // Over the window and every control in it.
+        if (caption_->setBusyCursor())
+            return TRUE;
+        break;
     case WM_COPYDATA:
         return takeHandedOverFiles(*reinterpret_cast<const COPYDATASTRUCT*>(lParam)) ? TRUE : FALSE;
     case WM_CLOSE:

@@ -4,12 +4,17 @@
 
 #include <windows.h>
 
-// The top-level window's role towards the handlers: its caption.
+// The top-level window's role towards the handlers: its caption, and the
+// pointer while the program works.
 class Win32Window final : public TWindow {
 public:
     explicit Win32Window(HWND window) : window_(window) {}
     void setCaption(const std::string& caption) override;
+    void showBusy(bool busy) override;
+    // The window answers WM_SETCURSOR with this while it is busy.
+    bool setBusyCursor() const;
 
 private:
     HWND window_;
+    int busy_ = 0;
 };

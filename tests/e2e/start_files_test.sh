@@ -2,10 +2,11 @@
 # Files handed to the program as it starts, through every way a desktop or a
 # terminal hands them: the installed program's command line with names as
 # bytes (spaces, a line break, bytes that are not UTF-8, a leading dash after
-# --, a name relative to the current folder), and the command lines of the
-# menu entry, Dolphin's service menu and Nemo's action, expanded as each file
-# manager expands them, with names holding spaces, quotes and non-ASCII
-# characters, and the two actions on a folder. For each, the real window in an X server must list exactly the
+# --, a name relative to the current folder, a folder of nested files), and
+# the command lines of the menu entry, Dolphin's service menu and Nemo's
+# action, expanded as each file manager expands them, with names holding
+# spaces, quotes and non-ASCII characters, and the two actions on a folder.
+# For each, the real window in an X server must list exactly the
 # files given: Next on the page it opens on erases every one of them and
 # nothing else in their folder. Also --help, --version and an unknown option,
 # which answer on the terminal without a display and touch nothing.
@@ -119,6 +120,18 @@ make_files() { # folder, names...
 make_files "$work/cwd" -dash.txt $'bad\xff\xfe.txt' $'line\nbreak.txt' 'with space.txt'
 erases_exactly "the command line as bytes, relative to the current folder" \
   tolmerith -- -dash.txt $'bad\xff\xfe.txt' $'line\nbreak.txt' 'with space.txt'
+
+# A folder on the command line: the files under it, nested ones too, are
+# erased, and once the run has ended the folders it emptied are gone.
+tree="$work/tree"
+mkdir -p "$tree/nested ü/deeper" "$tree/empty"
+given=("$tree/top.txt" "$tree/nested ü/deeper/日本.txt")
+for path in "${given[@]}"; do printf 'x' >"$path"; done
+others=("$work/beside the tree.txt")
+printf 'keep' >"${others[0]}"
+erases_exactly "a folder on the command line" tolmerith "$tree"
+[ ! -e "$tree" ] || fail "the folder the run emptied is still there: $(find "$tree")"
+pass "a folder on the command line: its files erased, the folders emptied removed"
 
 names=('with space.txt' "it's \"quoted\".txt" 'naïve – Ünïcødé 日本語.txt' 'dollar $HOME `tick` \ back;semi.txt')
 for kind in entry service-menu nemo-action; do

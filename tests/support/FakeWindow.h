@@ -17,7 +17,9 @@ class FakeWindow {
 public:
     struct Caption final : TWindow {
         void setCaption(const std::string& text) override { caption = text; }
+        void showBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
         std::string caption;
+        int busyDepth = 0;
     };
     struct Notebook final : TNotebook {
         int PageIndex() const override { return page; }

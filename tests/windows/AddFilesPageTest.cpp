@@ -336,8 +336,9 @@ TEST(AddFilesPageTest, TakesDroppedAndPastedFilesOnTheAddFilesPageOnly)
         // Outside any ANSI code page: only the wide form of a drop list carries it.
         const std::string wide =
             folder.write("\xd0\xa1\xd1\x82\xd0\xb8\xd1\x80\xd0\xb0\xd0\xbd\xd0\xb8\xd0\xb5.txt", "c");
-        // Folders, names of nothing and devices are left out, as the chooser
-        // never gives them; duplicates stay, as the chooser's would.
+        // An empty folder gives no file; names of nothing and devices are
+        // left out, as the chooser never gives them; duplicates stay, as the
+        // chooser's would.
         const std::vector<std::string> handed{b,    folder.folder("sub"), a, folder.path("missing.txt"),
                                               wide, folder.path("NUL"),   a};
         FileList onePass;

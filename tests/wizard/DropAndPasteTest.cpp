@@ -220,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Offers, OfferTest, ::testing::ValuesIn(offers),
 // ---------------------------------------------------------------------------
 // A drop or a paste is one chooser pass.
 
-// Mixed in with the files: a folder, a name of nothing and a web address,
-// which the chooser never gives; a file twice, a link to a file, and names
+// Mixed in with the files: an empty folder, which gives no file, and a name
+// of nothing and a web address, which the chooser never gives; a file twice, a link to a file, and names
 // that need escaping in a URL. What is listed is what the chooser gives for
 // the files alone, in the list's order, beside what was listed before.
 TEST_F(DropAndPasteTest, TakesTheFilesAsOneChooserPass)

@@ -56,9 +56,42 @@ void closeFile(FileId file);
 // For a file dropped by an exception: no failure to report, no leak.
 void closeFileQuietly(FileId file) noexcept;
 void deleteFile(const std::string& path);
-// Whether `path` names something the file chooser would give: an existing
-// file (through a link, too), not a folder.
+// Whether `path` names something to list as it is: an existing file, or a
+// link to one or to a folder (listed as the link, which the erase refuses);
+// not a folder, nor a name of nothing.
 bool isChoosableFile(const std::string& path);
+
+// What a walk of a handed-over folder meets, told as it meets it.
+class FolderVisitor {
+public:
+    // Anything in the tree that is not a folder walked: a file, a link (to a
+    // folder too), a device, a pipe, a socket.
+    virtual void entry(std::string path) = 0;
+    // A folder walked: the handed-over one first, then each below it before
+    // what it holds.
+    virtual void folder(const std::string& path) = 0;
+    // A folder the walk leaves out, with nothing under it reported: the
+    // handed-over one when it must never be emptied (`neverEmptied`), or any
+    // that cannot be read.
+    virtual void leftOut(const std::string& path, bool neverEmptied) = 0;
+    // Asked between entries; false abandons the walk.
+    virtual bool goOn() = 0;
+
+protected:
+    ~FolderVisitor() = default;
+};
+// Walks the folder `path` names itself (not through a link in its last
+// component): into its subfolders, never through a link (or reparse point)
+// and never into another file system. Paths are reported under `path` as
+// given, without its trailing separators. False, with nothing reported,
+// when `path` names no folder. A folder that must never be emptied (the root
+// of a file system, the user's home, the system's own) is decided on by its
+// real path, whatever the spelling.
+bool walkFolder(const std::string& path, FolderVisitor& visitor);
+// Removes the folder at `path` only if it is empty, never through a link.
+// Returned, not raised: a folder that still holds something is an outcome
+// the run reports, not a failure of the run.
+std::error_code removeEmptyFolder(const std::string& path);
 
 // The list's order: locale-aware and case-sensitive, <0, 0 or >0 like strcmp.
 int compareListText(const char* left, const char* right);

@@ -3,9 +3,10 @@
 # line, as Explorer's "Send to" and a command prompt start it: the window must
 # open on the add-files page listing exactly those files, read back through
 # the Win32 API. Names with spaces, an apostrophe, a comma and characters
-# outside every ANSI code page must arrive whole; a folder and a name of
-# nothing are left out, as the chooser would never give them; a name relative
-# to the current folder is listed in full. Then an unknown option: status 2,
+# outside every ANSI code page must arrive whole; a folder becomes the files
+# under it, nested ones too, and an empty one adds nothing; a name of nothing
+# is left out, as the chooser would never give it; a name relative to the
+# current folder is listed in full. Then an unknown option: status 2,
 # no window.
 #   start_files_test.sh PROGRAM.exe
 set -uo pipefail
@@ -21,14 +22,16 @@ trap 'exit 130' INT TERM
 start_wine_session
 
 files="$work/files"
-mkdir -p "$files/sub" "$work/cwd"
+mkdir -p "$files/sub" "$work/cwd" "$files/tree/nested ü/deeper" "$files/tree/empty"
+echo 'in tree' >"$files/tree/top.txt"
+echo 'nested' >"$files/tree/nested ü/deeper/日本.txt"
 names=('plain.txt' 'with space.txt' "it's, comma.txt" 'naïve Ünï 日本語 ελληνικά.txt')
 for name in "${names[@]}" 'not given.txt'; do echo "content of $name" >"$files/$name"; done
 echo 'relative' >"$work/cwd/relative.txt"
 folder=$(windows_path "$files")
 arguments=()
 for name in "${names[@]}"; do arguments+=("$folder\\$name"); done
-start_wine_program "${arguments[@]}" "$folder\\sub" "$folder\\missing.txt" relative.txt
+start_wine_program "${arguments[@]}" "$folder\\sub" "$folder\\tree" "$folder\\missing.txt" relative.txt
 wait_title "$title" 60 || fail "no window titled \"$title\""
 read_window "$title"
 
@@ -37,7 +40,8 @@ back=$(field control | awk -F'\t' '$2 == "Button" && $NF == "&Back" { print $1; 
 [ "$(field control "$back" | cut -f3)" = 1 ] || fail "the window did not open on the add-files page (Back hidden)"
 # The file list comes first; the list of files not erased is on the process page.
 listview=$(field listview | head -n 1 | cut -f1)
-expected=$(printf '%s\n' "${arguments[@]}" "$(windows_path "$work/cwd")\\relative.txt" | LC_ALL=C sort)
+expected=$(printf '%s\n' "${arguments[@]}" "$(windows_path "$work/cwd")\\relative.txt" "$folder\\tree\\top.txt" \
+  "$folder\\tree\\nested ü\\deeper\\日本.txt" | LC_ALL=C sort)
 listed=$(unescape "$(field item "$listview" | cut -f4)" | LC_ALL=C sort)
 [ "$listed" = "$expected" ] || fail "the list reads:
 $listed

@@ -1,0 +1,113 @@
+#include "FolderBench.h"
+
+#include "FileTree.h"
+#include "KeptFailure.h"
+#include "Measure.h"
+#include "TurnProbe.h"
+#include "Utf16.h"
+#include "WindowDriver.h"
+#include "support/ScratchFolder.h"
+#include "support/Win32User.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The folder: `files` empty files, a thousand to each of its subfolders.
+std::string makeFolderOfFiles(const ScratchFolder& folder, int files)
+{
+    createFiles(
+        folder, files, [](int number) { return "file-" + std::to_string(number) + ".dat"; },
+        [](int) { return std::string(); });
+    return folder.path("");
+}
+
+// As Explorer drops it; the window releases the memory.
+void dropFolder(WindowDriver& driver, const std::string& folder)
+{
+    SendMessageW(driver.listView(), WM_DROPFILES, reinterpret_cast<WPARAM>(dropListOf({folder})), 0);
+    rethrowKeptFailure();
+}
+
+// The system's walk alone: every name under `folder`, into each subfolder.
+int bareWalk(const std::wstring& folder)
+{
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileExW((folder + L"\\*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                           nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("the bare walk cannot read a folder");
+    int entries = 0;
+    std::vector<std::wstring> subfolders;
+    do {
+        const std::wstring_view name = found.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            subfolders.emplace_back(name);
+        else
+            ++entries;
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    for (const std::wstring& name : subfolders)
+        entries += bareWalk(folder + L"\\" + name);
+    return entries;
+}
+
+double timeProgramAdd(WindowDriver& driver, const std::string& folder, int files)
+{
+    const double seconds = secondsTaken([&] { dropFolder(driver, folder); });
+    driver.expectListed(static_cast<std::size_t>(files));
+    driver.clearList();
+    return seconds;
+}
+
+double timeBareWalk(const std::string& folder, int files)
+{
+    const std::wstring extended = L"\\\\?\\" + widen(folder.substr(0, folder.find_last_not_of('\\') + 1));
+    int entries = 0;
+    const double seconds = secondsTaken([&] { entries = bareWalk(extended); });
+    if (entries != files)
+        throw std::runtime_error("the bare walk did not see every file of the folder");
+    return seconds;
+}
+
+}  // namespace
+
+FolderAddTimes measureFolderAdd(WindowDriver& driver, int files, int rounds)
+{
+    const ScratchFolder scratch;
+    const std::string folder = makeFolderOfFiles(scratch, files);
+    const SideBySide times = sideBySide(
+        rounds, [&] { return timeProgramAdd(driver, folder, files); }, [&] { return timeBareWalk(folder, files); });
+    return {files, times.programSeconds, times.baselineSeconds};
+}
+
+double measureFolderAddGap(WindowDriver& driver, int files)
+{
+    const ScratchFolder scratch;
+    const std::string folder = makeFolderOfFiles(scratch, files);
+    std::vector<BenchClock::time_point> turns;
+    {
+        TurnProbe probe;
+        const BenchClock::time_point dropped = BenchClock::now();
+        dropFolder(driver, folder);
+        const BenchClock::time_point ended = BenchClock::now();
+        turns.push_back(dropped);
+        for (const TurnProbe::Turn& turn : probe.turns)
+            if (turn.taken > dropped && turn.taken < ended)
+                turns.push_back(turn.taken);
+        turns.push_back(ended);
+    }
+    driver.expectListed(static_cast<std::size_t>(files));
+    driver.clearList();
+    BenchClock::duration longest{};
+    for (std::size_t at = 1; at < turns.size(); ++at)
+        longest = std::max(longest, turns[at] - turns[at - 1]);
+    return std::chrono::duration<double>(longest).count();
+}

@@ -1,0 +1,174 @@
+// Folders dropped on the list of the real window: each becomes the entries
+// under it, a run erases them file by file and removes the folders it left
+// empty; and which folders are never walked.
+#include "FolderRules.h"
+#include "Form1Window.h"
+#include "KeptFailure.h"
+#include "platform/Native.h"
+#include "support/Hooks.h"
+#include "support/ScratchFolder.h"
+#include "support/Win32User.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const eraseFailure = "Движа глюка, аднака!!!";
+
+class DroppedOnWindow {
+public:
+    DroppedOnWindow()
+    {
+        Form1 = &form1;
+        form().btnNextClick();
+    }
+    ~DroppedOnWindow() { Form1 = nullptr; }
+    DroppedOnWindow(const DroppedOnWindow&) = delete;
+    DroppedOnWindow& operator=(const DroppedOnWindow&) = delete;
+
+    TForm1& form() { return form1.form(); }
+
+    // As Explorer drops files; the receiver releases the memory.
+    void drop(const std::vector<std::string>& paths)
+    {
+        SendMessageW(listViewOf(form1.handle()), WM_DROPFILES, reinterpret_cast<WPARAM>(dropListOf(paths)), 0);
+        rethrowKeptFailure();
+    }
+
+    std::vector<std::string> entries()
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < form().fileList().count(); ++row)
+            texts.push_back(form().fileList().text(row));
+        return texts;
+    }
+
+    Form1Window form1;
+    MessageRecorder messages;
+};
+
+// Nested folders, an empty one, a read-only file (which keeps its folder),
+// names with spaces and outside every ANSI code page.
+TEST(FolderDropTest, ATreeIsErasedFileByFileAndTheFoldersItEmptiedAreRemoved)
+{
+    const ScratchFolder folder;
+    folder.write("outside.txt", "outside");
+    const std::string handed = folder.folder("handed");
+    folder.write("handed\\top.txt", "1");
+    folder.folder("handed\\with space \xd0\xa1\xd1\x82");
+    folder.write("handed\\with space \xd0\xa1\xd1\x82\\nested \xe6\x97\xa5.txt", "2");
+    folder.folder("handed\\a");
+    folder.folder("handed\\a\\b");
+    folder.write("handed\\a\\b\\deep.txt", "3");
+    folder.folder("handed\\empty");
+    folder.folder("handed\\kept");
+    folder.write("handed\\kept\\gone.txt", "4");
+    folder.write("handed\\kept\\read-only.txt", "stays");
+    folder.makeReadOnly("handed\\kept\\read-only.txt");
+    DroppedOnWindow window;
+
+    window.drop({handed + "\\"});
+
+    FileList onePass;
+    onePass.add({folder.path("handed\\top.txt"), folder.path("handed\\with space \xd0\xa1\xd1\x82\\nested \xe6\x97\xa5.txt"),
+                 folder.path("handed\\a\\b\\deep.txt"), folder.path("handed\\kept\\gone.txt"),
+                 folder.path("handed\\kept\\read-only.txt")});
+    std::vector<std::string> expected;
+    for (int row = 0; row < onePass.count(); ++row)
+        expected.push_back(onePass.text(row));
+    EXPECT_EQ(window.entries(), expected);
+    EXPECT_TRUE(window.messages.messages.empty());
+
+    window.form().btnNextClick();
+
+    EXPECT_EQ(window.messages.messages, std::vector<std::string>{eraseFailure});
+    for (const char* gone : {"handed\\top.txt", "handed\\with space \xd0\xa1\xd1\x82", "handed\\a", "handed\\empty",
+                             "handed\\kept\\gone.txt"})
+        EXPECT_FALSE(folder.exists(gone)) << gone;
+    EXPECT_EQ(folder.read("handed\\kept\\read-only.txt"), "stays");
+    EXPECT_EQ(folder.read("outside.txt"), "outside");
+    // The folders the run could not remove come after its file, deepest first.
+    const std::string notEmpty =
+        platform::native::systemErrorText(std::error_code(ERROR_DIR_NOT_EMPTY, std::system_category()));
+    const NotErasedList& kept = window.form().notErased();
+    ASSERT_EQ(kept.count(), 3);
+    EXPECT_EQ(kept.at(1).path, folder.path("handed\\kept"));
+    EXPECT_EQ(kept.at(1).reason, notEmpty);
+    EXPECT_EQ(kept.at(2).path, handed);
+    EXPECT_EQ(kept.at(2).reason, notEmpty);
+}
+
+// The user's profile is left out with one message naming it, and the rest of
+// the same drop is taken.
+TEST(FolderDropTest, TheProfileFolderIsLeftOutAndTheRestOfTheDropTaken)
+{
+    const ScratchFolder folder;
+    const std::string profile = folder.folder("profile");
+    folder.write("profile\\letter.txt", "keep");
+    const std::string beside = folder.write("beside.txt", "beside");
+    ASSERT_TRUE(SetEnvironmentVariableW(L"USERPROFILE", std::filesystem::path(profile).wstring().c_str()));
+    DroppedOnWindow window;
+
+    window.drop({profile, beside});
+
+    EXPECT_EQ(window.entries(), std::vector<std::string>{beside});
+    EXPECT_EQ(window.messages.messages,
+              std::vector<std::string>{"\"" + profile +
+                                       "\" was left out: the system's own folders, the home folder and the roots of "
+                                       "file systems are never emptied."});
+}
+
+struct Refusal {
+    const wchar_t* finalPath;
+    bool refused;
+};
+
+const Refusal refusals[] = {
+    {L"\\\\?\\C:\\", true},
+    {L"C:\\", true},
+    {L"d:", true},
+    {L"\\\\?\\UNC\\server\\share\\", true},
+    {L"\\\\server\\share", true},
+    {L"\\\\?\\Volume{12345678-1234-1234-1234-123456789abc}\\", true},
+    {L"\\\\?\\C:\\Windows", true},
+    {L"c:\\WINDOWS\\", true},
+    {L"C:\\Program Files", true},
+    {L"\\\\?\\C:\\program files (x86)", true},
+    {L"C:\\Users\\ann", true},
+    {L"C:\\Windows\\Temp", false},
+    {L"C:\\Program Files\\Old", false},
+    {L"C:\\Users\\ann\\Documents", false},
+    {L"C:\\Users", false},
+    {L"D:\\data", false},
+    {L"\\\\?\\UNC\\server\\share\\data", false},
+};
+
+TEST(FolderRulesTest, RefusesEveryRootAndTheSystemsFoldersThemselves)
+{
+    const std::vector<std::wstring> systemFolders = {L"C:\\Windows", L"C:\\Program Files\\",
+                                                     L"C:\\Program Files (x86)", L"C:\\Users\\Ann"};
+    for (const Refusal& row : refusals) {
+        SCOPED_TRACE(std::filesystem::path(row.finalPath).string());
+        EXPECT_EQ(platform::native::isNeverEmptied(row.finalPath, systemFolders), row.refused);
+    }
+}
+
+// Wine makes no junctions nor mounted folders, so the walk's choice is
+// checked from the attributes the system reports for each entry.
+TEST(FolderRulesTest, EntersOnlyFoldersThatAreNoReparsePoint)
+{
+    using platform::native::isWalkedInto;
+    EXPECT_TRUE(isWalkedInto(FILE_ATTRIBUTE_DIRECTORY));
+    EXPECT_TRUE(isWalkedInto(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_FALSE(isWalkedInto(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    EXPECT_FALSE(isWalkedInto(FILE_ATTRIBUTE_NORMAL));
+    EXPECT_FALSE(isWalkedInto(FILE_ATTRIBUTE_REPARSE_POINT));
+}
+
+}  // namespace
