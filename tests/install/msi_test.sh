@@ -77,20 +77,23 @@ reg_value() { # key, value name (empty: the default value)
 window_count() {
   rb list | awk -F'\t' -v t="$title" '$5 == t' | wc -l
 }
+# The file list's view (the window's first list view; the second lists what
+# a run did not erase): its handle and entry count.
+file_list() {
+  field listview | head -n 1
+}
 # The list's paths, one a line, and whether the list is on show.
 list_paths() {
-  local listview
-  listview=$(field listview | cut -f1)
-  unescape "$(field item "$listview" | cut -f4)"
+  unescape "$(field item "$(file_list | cut -f1)" | cut -f4)"
 }
 list_shown() {
-  [ "$(field control "$(field listview | cut -f1)" | cut -f3)" = 1 ]
+  [ "$(field control "$(file_list | cut -f1)" | cut -f3)" = 1 ]
 }
 # Waits up to a minute for the window to list $1 entries.
 wait_listed() {
   local deadline=$((SECONDS + 60))
-  until read_window "$title" && [ "$(field listview | cut -f2)" = "$1" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the window lists $(field listview | cut -f2) files, not $1: $(list_paths)"
+  until read_window "$title" && [ "$(file_list | cut -f2)" = "$1" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the window lists $(file_list | cut -f2) files, not $1: $(list_paths)"
     sleep 0.2
   done
 }
