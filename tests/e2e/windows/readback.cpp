@@ -275,14 +275,16 @@ void describe(HWND hwnd) {
   line("end");
 }
 
+// A callback of the system's calling convention, which on 32-bit Windows a
+// lambda does not have.
+BOOL CALLBACK visible_window(HWND hwnd, LPARAM windows) {
+  if (IsWindowVisible(hwnd)) reinterpret_cast<std::vector<HWND>*>(windows)->push_back(hwnd);
+  return TRUE;
+}
+
 std::vector<HWND> top_level() {
   std::vector<HWND> windows;
-  EnumWindows(
-      [](HWND hwnd, LPARAM lparam) -> BOOL {
-        if (IsWindowVisible(hwnd)) reinterpret_cast<std::vector<HWND>*>(lparam)->push_back(hwnd);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&windows));
+  EnumWindows(visible_window, reinterpret_cast<LPARAM>(&windows));
   return windows;
 }
 
