@@ -85,7 +85,6 @@ const FileList& TForm1::fileList() const
     return entries_;
 }
 
-
 int TForm1::pageIndex() const
 {
     return c_.Notebook1.PageIndex();
