@@ -1,3 +1,4 @@
+#include "Descriptor.h"
 #include "platform/Native.h"
 #include "platform/Refusal.h"
 
@@ -17,19 +18,6 @@ namespace {
 {
     throw std::system_error(code, std::generic_category(), call);
 }
-
-// Holds the O_PATH descriptor used to inspect a file without opening it.
-class PathDescriptor {
-public:
-    explicit PathDescriptor(int fd) : fd_(fd) {}
-    PathDescriptor(const PathDescriptor&) = delete;
-    PathDescriptor& operator=(const PathDescriptor&) = delete;
-    ~PathDescriptor() { ::close(fd_); }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 struct Refused {
     int code;  // 0 when the name may be cut
@@ -77,7 +65,7 @@ FileId openForTruncating(const std::string& path)
             raiseLastSystemError("open");
         return createEmpty(path);
     }
-    const PathDescriptor inspected(probe);
+    const Descriptor inspected(probe);
     struct stat status {};
     if (::fstat(inspected.get(), &status) != 0)
         raiseLastSystemError("fstat");
