@@ -3,6 +3,7 @@
 #include "platform/Native.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -13,6 +14,8 @@ std::size_t slot(int row)
 {
     return static_cast<std::size_t>(row);
 }
+
+constexpr std::size_t comparisonsBetweenQuestions = 16;
 
 }  // namespace
 
@@ -46,31 +49,63 @@ std::string FileList::entryAddedBefore(int position, Stamp before) const
     return entry.text;
 }
 
-std::vector<int> FileList::mergedOrder(int firstAdded) const
+FileList::Merge FileList::mergedOrder(const std::vector<platform::native::ListRowText>& pass, std::vector<int>& order,
+                                      const std::function<bool()>& goOn) const
 {
-    using platform::native::compareListText;
-    using platform::native::ListRowText;
-    // Sorting texts and rows rather than the entries moves a pointer and a
-    // row per swap and reads each text in place. Ties go by row, that is in
-    // the chooser's order, as one-by-one insertion would leave them.
-    std::vector<ListRowText> added;
-    added.reserve(entries_.size() - slot(firstAdded));
-    for (int row = firstAdded; row < count(); ++row)
-        added.push_back({entries_[slot(row)].text.c_str(), row});
-    platform::native::sortListRows(added);
-
-    std::vector<int> order;
-    order.reserve(entries_.size());
+    const int oldCount = count();
+    const std::uint64_t changesBefore = changes_;
+    order.clear();
+    order.reserve(entries_.size() + pass.size());
+    std::size_t comparisons = 0;
+    // Asked after a comparison, before the next one reads a row again.
+    const auto interrupted = [&]() -> std::optional<Merge> {
+        if (++comparisons % comparisonsBetweenQuestions != 0)
+            return std::nullopt;
+        if (!goOn())
+            return Merge::Stopped;
+        if (changes_ != changesBefore)
+            return Merge::ListChanged;
+        return std::nullopt;
+    };
     int old = 0;
-    for (const ListRowText& key : added) {
+    for (const platform::native::ListRowText& added : pass) {
         // Equal texts keep the older entry first.
-        while (old < firstAdded && compareListText(key.text, entries_[slot(old)].text.c_str()) >= 0)
-            order.push_back(old++);
-        order.push_back(key.row);
+        const auto goesBefore = [&](int row) {
+            return platform::native::compareListText(added.text, entries_[slot(row)].text.c_str()) >= 0;
+        };
+        // Strides that double from the last place, then halves: a few
+        // comparisons for a path among a long list, and one or two a path
+        // where the pass and the list interleave closely.
+        int low = old;
+        int high = oldCount;
+        for (int stride = 1; low < oldCount; stride *= 2) {
+            const int probe = std::min(low + stride - 1, oldCount - 1);
+            const bool before = goesBefore(probe);
+            if (const auto stop = interrupted())
+                return *stop;
+            if (!before) {
+                high = probe;
+                break;
+            }
+            low = probe + 1;
+        }
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            const bool before = goesBefore(middle);
+            if (const auto stop = interrupted())
+                return *stop;
+            if (before)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        for (; old < low; ++old)
+            order.push_back(old);
+        order.push_back(oldCount + added.row);
     }
-    while (old < firstAdded)
-        order.push_back(old++);
-    return order;
+    for (; old < oldCount; ++old)
+        order.push_back(old);
+    return Merge::Done;
 }
 
 void FileList::reorder(std::vector<int> order)
@@ -103,11 +138,33 @@ void FileList::reorder(std::vector<int> order)
 
 void FileList::add(std::vector<std::string> paths)
 {
+    add(std::move(paths), [] { return true; });
+}
+
+bool FileList::add(std::vector<std::string> paths, const std::function<bool()>& goOn)
+{
     if (paths.empty())
-        return;
+        return true;
+    // Sorting texts and rows rather than the entries moves a pointer and a
+    // row per step and reads each text in place. Ties go by row, that is in
+    // the chooser's order, as one-by-one insertion would leave them.
+    std::vector<platform::native::ListRowText> pass;
+    pass.reserve(paths.size());
+    for (const std::string& path : paths)
+        pass.push_back({path.c_str(), static_cast<int>(pass.size())});
+    if (!platform::native::sortListRows(pass, goOn))
+        return false;
+    std::vector<int> order;
+    for (;;) {
+        const Merge merge = mergedOrder(pass, order, goOn);
+        if (merge == Merge::Stopped)
+            return false;
+        if (merge == Merge::Done)
+            break;
+    }
     // The pass goes in at the end in the chooser's order; one move then puts
-    // every row in its place: one sort of the pass and one merge, instead of
-    // a shift of the list per path.
+    // every row in its place, instead of a shift of the list per path.
+    ++changes_;
     const int oldCount = count();
     if (observer_ != nullptr)
         observer_->rowsAboutToBeInserted(oldCount, oldCount + static_cast<int>(paths.size()) - 1);
@@ -117,7 +174,8 @@ void FileList::add(std::vector<std::string> paths)
     std::vector<std::string>().swap(paths);
     if (observer_ != nullptr)
         observer_->rowsInserted();
-    reorder(mergedOrder(oldCount));
+    reorder(std::move(order));
+    return true;
 }
 
 void FileList::remove(std::vector<int> rows)
@@ -127,6 +185,7 @@ void FileList::remove(std::vector<int> rows)
     std::erase_if(rows, [&](int row) { return row < 0 || row >= count(); });
     if (rows.empty())
         return;
+    ++changes_;
 
     // Gather the doomed rows at the end, keeping the order of the rest, then
     // cut them off in one removal.
@@ -154,6 +213,7 @@ void FileList::clear()
 {
     if (entries_.empty())
         return;
+    ++changes_;
     if (observer_ != nullptr)
         observer_->aboutToClear();
     std::vector<Entry>().swap(entries_);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/Native.h"
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,12 @@ public:
     // One pass of the chooser: every path lands at its sorted place, after any
     // entry that compares equal, as if each were inserted in turn.
     void add(std::vector<std::string> paths);
+    // The same pass sorted and merged between turns of the event loop:
+    // `goOn` is asked every few comparisons, and once it says no the list
+    // stays as it was and add returns false. The list changes in one step at
+    // the end, so it is never shown unsorted or half merged; a row removed
+    // meanwhile has the pass merged again into what is left.
+    bool add(std::vector<std::string> paths, const std::function<bool()>& goOn);
     void remove(std::vector<int> rows);
     void clear();
 
@@ -54,14 +63,20 @@ private:
         std::string text;
         Stamp stamp;
     };
-    // The row order that puts the rows from `firstAdded` on among the sorted
-    // ones before them, each after every entry that compares equal.
-    std::vector<int> mergedOrder(int firstAdded) const;
+    enum class Merge { Done, Stopped, ListChanged };
+    // The row order that puts the sorted `pass` among the entries, each
+    // after every entry that compares equal; the pass's rows are numbered
+    // after the entries'. Stops where `goOn` says so or the list changes.
+    Merge mergedOrder(const std::vector<platform::native::ListRowText>& pass, std::vector<int>& order,
+                      const std::function<bool()>& goOn) const;
 
     // Moves the entry at row order[i] to row i for every i.
     void reorder(std::vector<int> order);
 
     std::vector<Entry> entries_;
     Stamp nextStamp_ = 0;
+    // Counts the changes to the entries, so a merge under way can tell that
+    // the rows it read have moved.
+    std::uint64_t changes_ = 0;
     Observer* observer_ = nullptr;
 };

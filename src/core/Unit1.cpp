@@ -45,13 +45,13 @@ std::string notErasedLine(int count)
     return count == 1 ? "1 file was not erased:" : std::to_string(count) + " files were not erased:";
 }
 
-// The longest a walk keeps the event loop waiting, well inside what a person
-// notices; the clock is read every few entries, as reading it costs more
-// than taking an entry.
-constexpr std::chrono::milliseconds walkSlice{10};
-constexpr int entriesBetweenClockReadings = 64;
+// The longest a pass on its way keeps the event loop waiting, well inside
+// what a person notices; the clock is read every few steps, as reading it
+// costs more than a step.
+constexpr std::chrono::milliseconds passSlice{10};
+constexpr int stepsBetweenClockReadings = 64;
 
-// The window shows it is working while a walk goes on.
+// The window shows it is working while a pass is on its way.
 class BusyCursor {
 public:
     explicit BusyCursor(TWindow& window) : window_(window) { window_.showBusy(true); }
@@ -61,6 +61,18 @@ public:
 
 private:
     TWindow& window_;
+};
+
+// Set while passes are taken in, however the taking ends.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+    ~Raised() { flag_ = false; }
+
+private:
+    bool& flag_;
 };
 
 std::string joinedLines(const std::vector<std::string>& lines)
@@ -151,7 +163,7 @@ void TForm1::Button3Click()
 void TForm1::Button4Click()
 {
     OpenDialog1.Execute();
-    entries_.add(std::exchange(OpenDialog1.Files, {}));
+    takeIn(std::exchange(OpenDialog1.Files, {}), false);
 }
 
 bool TForm1::acceptsDroppedFiles() const
@@ -161,33 +173,62 @@ bool TForm1::acceptsDroppedFiles() const
 
 void TForm1::addDroppedFiles(std::vector<std::string> paths)
 {
-    if (!acceptsDroppedFiles())
+    if (acceptsDroppedFiles())
+        takeIn(std::move(paths), true);
+}
+
+void TForm1::takeIn(std::vector<std::string> paths, bool walked)
+{
+    if (paths.empty())
         return;
-    const std::uint64_t listsLeftBefore = listsLeft_;
-    HandedOver handed;
-    {
-        const BusyCursor busy(c_.Form1);
-        handed = takeHandedOver(paths, walkTurns());
+    incoming_.push_back({std::move(paths), walked, listsLeft_});
+    // A pass that comes during another's turns is taken once that one is in.
+    if (takingIn_)
+        return;
+    const Raised takingIn(takingIn_);
+    const BusyCursor busy(c_.Form1);
+    while (!incoming_.empty()) {
+        Incoming pass = std::move(incoming_.front());
+        incoming_.pop_front();
+        takeInPass(std::move(pass));
     }
-    if (listsLeft_ != listsLeftBefore || Application.Terminated())
+}
+
+void TForm1::takeInPass(Incoming pass)
+{
+    if (!isStillFor(pass))
         return;
-    entries_.add(std::move(handed.files));
+    // What waits is seen before a walk, however short; the chooser's pass
+    // gives turns only once it takes long, so a click right after the
+    // chooser closes finds the files listed.
+    const std::function<bool()> goOn = turnsFor(pass.listsLeft, pass.walked);
+    HandedOver handed;
+    if (pass.walked)
+        handed = takeHandedOver(pass.paths, goOn);
+    else
+        handed.files = std::move(pass.paths);
+    if (!isStillFor(pass) || !entries_.add(std::move(handed.files), goOn))
+        return;
     handedFolders_.remember(std::move(handed.trees));
     if (!handed.leftOut.empty())
         ShowMessage(joinedLines(handed.leftOut));
 }
 
-std::function<bool()> TForm1::walkTurns()
+bool TForm1::isStillFor(const Incoming& pass) const
+{
+    return listsLeft_ == pass.listsLeft && !Application.Terminated();
+}
+
+std::function<bool()> TForm1::turnsFor(std::uint64_t listsLeft, bool turnAtOnce)
 {
     using Clock = std::chrono::steady_clock;
-    // The first entry gives the loop a turn at once, so whatever is waiting
-    // is seen before the walk goes on, however short it is.
-    return [this, listsLeftBefore = listsLeft_, entries = 0, lastTurn = Clock::time_point()]() mutable {
-        if (entries++ % entriesBetweenClockReadings == 0 && Clock::now() - lastTurn >= walkSlice) {
+    Clock::time_point lastTurn = turnAtOnce ? Clock::time_point() : Clock::now();
+    return [this, listsLeft, steps = 0, lastTurn]() mutable {
+        if (steps++ % stepsBetweenClockReadings == 0 && Clock::now() - lastTurn >= passSlice) {
             Application.ProcessMessages();
             lastTurn = Clock::now();
         }
-        return listsLeft_ == listsLeftBefore && !Application.Terminated();
+        return listsLeft_ == listsLeft && !Application.Terminated();
     };
 }
 

@@ -7,6 +7,7 @@
 #include "platform/OpenDialog.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,10 +49,11 @@ public:
 
     // Files dropped on the list or pasted into it: taken on the add-files page
     // only, as one pass of the chooser, leaving out names of nothing. A folder
-    // becomes every entry under it that is not a folder, walked between turns
-    // of the event loop; one message names the folders left out. What a walk
-    // finds is dropped if the user leaves the list meanwhile (another page,
-    // Clear list, Exit).
+    // becomes every entry under it that is not a folder; one message names
+    // the folders left out. The walk, the sort and the merge go between turns
+    // of the event loop; what they bring is dropped if the user leaves the
+    // list meanwhile (another page, Clear list, Exit), and a pass that comes
+    // while another is on its way joins after it.
     bool acceptsDroppedFiles() const;
     void addDroppedFiles(std::vector<std::string> paths);
 
@@ -78,9 +80,24 @@ public:
 private:
     int pageIndex() const;
     void setPageIndex(int index);
-    // Between entries of a walk for the list as it is now: gives the event
-    // loop its turns, and says whether the walk's list is still the one shown.
-    std::function<bool()> walkTurns();
+    // A pass on its way into the list.
+    struct Incoming {
+        std::vector<std::string> paths;
+        // Dropped, pasted or handed over, so its folders are walked; the
+        // chooser's are taken as they are.
+        bool walked;
+        // listsLeft_ when it came: the pass is for the list shown then.
+        std::uint64_t listsLeft;
+    };
+    // Queues a pass and, unless one is on its way already, takes in each
+    // queued pass in turn.
+    void takeIn(std::vector<std::string> paths, bool walked);
+    void takeInPass(Incoming pass);
+    bool isStillFor(const Incoming& pass) const;
+    // Between steps of a pass for the list shown when it came: gives the
+    // event loop its turns (the first one at once, or only once the pass has
+    // taken a while), and says whether that list is still the one shown.
+    std::function<bool()> turnsFor(std::uint64_t listsLeft, bool turnAtOnce);
 
     // Shows `message` with the file (when the failure is about one) and why,
     // unless the user asked for no more failure messages in this run.
@@ -97,5 +114,7 @@ private:
     std::uint64_t listsLeft_ = 0;
     NotErasedList notErased_;
     bool failuresSilenced_ = false;
+    std::deque<Incoming> incoming_;
+    bool takingIn_ = false;
     platform::TOpenDialog OpenDialog1;
 };

@@ -11,9 +11,9 @@ int compareListText(const char* left, const char* right)
     return TextCollation::current().compare(left, right);
 }
 
-void sortListRows(std::vector<ListRowText>& rows)
+bool sortListRows(std::vector<ListRowText>& rows, const std::function<bool()>& goOn)
 {
-    TextCollation::current().sort(rows);
+    return TextCollation::current().sort(rows, goOn);
 }
 
 }  // namespace platform::native

@@ -15,17 +15,26 @@ constexpr std::array<std::string_view, 15> systemFolders{
 };
 constexpr std::string_view libraryFolders = "/lib";
 
+// Emptying `folder` would empty `kept` too: it is `kept` or holds it.
+bool reaches(std::string_view folder, std::string_view kept)
+{
+    if (!kept.starts_with(folder))
+        return false;
+    return kept.size() == folder.size() || folder.ends_with('/') || kept[folder.size()] == '/';
+}
+
 }  // namespace
 
 bool isNeverEmptied(std::string_view realPath, const std::vector<std::string>& homes, bool fileSystemRoot)
 {
     if (fileSystemRoot)
         return true;
-    if (std::find(systemFolders.cbegin(), systemFolders.cend(), realPath) != systemFolders.cend())
+    const auto reached = [realPath](std::string_view kept) { return reaches(realPath, kept); };
+    if (std::any_of(systemFolders.cbegin(), systemFolders.cend(), reached))
         return true;
     if (realPath.starts_with(libraryFolders) && realPath.find('/', 1) == std::string_view::npos)
         return true;
-    return std::find(homes.cbegin(), homes.cend(), realPath) != homes.cend();
+    return std::any_of(homes.cbegin(), homes.cend(), reached);
 }
 
 }  // namespace platform::native

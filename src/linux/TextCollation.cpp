@@ -1,6 +1,7 @@
 #include "TextCollation.h"
 
 #include "SharedFolder.h"
+#include "SlicedSort.h"
 
 #include <unicode/ucol.h>
 #include <unicode/uiter.h>
@@ -360,45 +361,65 @@ bool TextCollation::asciiKey(const char* text, std::uint64_t& key) const
     return true;
 }
 
-void TextCollation::sort(std::vector<ListRowText>& rows) const
+bool TextCollation::sort(std::vector<ListRowText>& rows, const std::function<bool()>& goOn) const
 {
     if (rows.size() < 2)
-        return;
-    // Behind the shared folder the first characters of each name nearly
+        return true;
+    // Behind the shared folder the first characters of each path nearly
     // always differ, so most comparisons are one of two numbers held beside
-    // the row, and only near-equal names are collated in full.
-    const std::size_t from = cutsAfterSlash_ ? sharedFolderLength(rows, "/") : 0;
+    // the row. Where they tie, paths in the same folder (the files of one
+    // subfolder of a tree, named as a camera names them) are told apart by
+    // a second number taken after that folder, and only near-equal names
+    // are collated in full.
+    const bool cutsAtFolders = kind_ != Kind::CLibrary && cutsAfterSlash_;
+    const std::size_t from = cutsAtFolders ? sharedFolderLength(rows, "/") : 0;
     struct Keyed {
         std::uint64_t key;
+        std::uint64_t nameKey;
         const char* text;
+        std::size_t folder;  // bytes of `text` up to and with its last '/'
         int row;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(rows.size());
+    constexpr std::size_t rowsBetweenQuestions = 16;
+    for (const ListRowText& row : rows) {
+        const char* const text = row.text + from;
+        const char* const slash = cutsAtFolders ? std::strrchr(text, '/') : nullptr;
+        keyed.push_back({0, 0, text, slash == nullptr ? 0 : static_cast<std::size_t>(slash + 1 - text), row.row});
+    }
     // Names in plain ASCII, by far the most common, are ranked from a table
     // at a fraction of a sort key's cost. The two kinds of number do not
     // compare with each other, so one name of any other kind sends the whole
     // pass to sort keys.
-    if (ranksAscii_) {
-        for (const ListRowText& row : rows) {
-            std::uint64_t key = 0;
-            if (!asciiKey(row.text + from, key))
-                break;
-            keyed.push_back({key, row.text, row.row});
+    bool ranked = ranksAscii_;
+    for (std::size_t at = 0; ranked && at < keyed.size(); ++at) {
+        Keyed& row = keyed[at];
+        ranked = asciiKey(row.text, row.key) && asciiKey(row.text + row.folder, row.nameKey);
+        if (at % rowsBetweenQuestions == 0 && !goOn())
+            return false;
+    }
+    if (!ranked) {
+        for (std::size_t at = 0; at < keyed.size(); ++at) {
+            Keyed& row = keyed[at];
+            row.key = keyPrefix(row.text);
+            row.nameKey = row.folder == 0 ? row.key : keyPrefix(row.text + row.folder);
+            if (at % rowsBetweenQuestions == 0 && !goOn())
+                return false;
         }
-        if (keyed.size() != rows.size())
-            keyed.clear();
     }
-    if (keyed.empty()) {
-        for (const ListRowText& row : rows)
-            keyed.push_back({keyPrefix(row.text + from), row.text, row.row});
-    }
-    std::sort(keyed.begin(), keyed.end(), [this, from](const Keyed& left, const Keyed& right) {
+    const auto less = [this](const Keyed& left, const Keyed& right) {
         if (left.key != right.key)
             return left.key < right.key;
-        const int order = compare(left.text + from, right.text + from);
+        if (left.nameKey != right.nameKey && left.folder == right.folder &&
+            std::memcmp(left.text, right.text, left.folder) == 0)
+            return left.nameKey < right.nameKey;
+        const int order = compare(left.text, right.text);
         return order < 0 || (order == 0 && left.row < right.row);
-    });
+    };
+    if (!slicedSort(keyed, less, goOn))
+        return false;
     for (std::size_t at = 0; at < rows.size(); ++at)
-        rows[at] = {keyed[at].text, keyed[at].row};
+        rows[at] = {keyed[at].text - from, keyed[at].row};
+    return true;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <clocale>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +40,10 @@ public:
     // numbers differ compare as their numbers do; equal numbers tell nothing.
     std::uint64_t keyPrefix(const char* text) const;
 
-    // Puts `rows` in compare's order, equal texts by row.
-    void sort(std::vector<platform::native::ListRowText>& rows) const;
+    // Puts `rows` in compare's order, equal texts by row, asking `goOn`
+    // every few comparisons; false, with `rows` in no particular order,
+    // once it said no.
+    bool sort(std::vector<platform::native::ListRowText>& rows, const std::function<bool()>& goOn) const;
 
 private:
     enum class Kind { Bytes, Unicode, CLibrary };

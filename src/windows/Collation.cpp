@@ -1,4 +1,5 @@
 #include "SharedFolder.h"
+#include "SlicedSort.h"
 #include "SortKeys.h"
 #include "Utf16.h"
 #include "platform/Native.h"
@@ -8,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <cwchar>
 #include <string>
+#include <string_view>
 
 namespace platform::native {
 
@@ -92,21 +95,25 @@ int compareListText(const char* left, const char* right)
     return lstrcmpW(wideLeft.get(), wideRight.get());
 }
 
-void sortListRows(std::vector<ListRowText>& rows)
+bool sortListRows(std::vector<ListRowText>& rows, const std::function<bool()>& goOn)
 {
     if (rows.size() < 2)
-        return;
+        return true;
     // Each text is converted once for the whole pass, and most comparisons
     // are one of two sort key prefixes held beside the row: lstrcmpW, a
     // conversion and a collation per call, decides only between texts whose
     // prefixes are equal. Behind the folder a pass shares, the first
-    // characters of each name nearly always differ.
+    // characters of each path nearly always differ; where they do not, paths
+    // in the same folder (the files of one subfolder of a tree) are told
+    // apart by a second prefix taken after that folder.
     const SortKeys& keys = SortKeys::current();
     const std::size_t from = comparedFrom(rows, keys);
     std::wstring texts;
     struct Keyed {
         SortKeyPrefix key;
-        std::size_t wide;  // where the text stands in `texts`
+        SortKeyPrefix nameKey;
+        std::size_t wide;    // where the text stands in `texts`
+        std::size_t folder;  // its units up to and with its last separator; 0 where the name cannot be cut off
         ListRowText row;
     };
     std::vector<Keyed> keyed;
@@ -116,19 +123,38 @@ void sortListRows(std::vector<ListRowText>& rows)
         units += std::strlen(row.text + from) + 1;
     texts.reserve(units);
     for (const ListRowText& row : rows) {
-        keyed.push_back({{}, texts.size(), row});
+        keyed.push_back({{}, {}, texts.size(), 0, row});
         appendWide(row.text + from, texts);
     }
-    for (Keyed& entry : keyed)
-        entry.key = keys.prefixOf(texts.c_str() + entry.wide);
-    std::sort(keyed.begin(), keyed.end(), [&texts](const Keyed& left, const Keyed& right) {
+    constexpr std::size_t rowsBetweenQuestions = 16;
+    for (std::size_t at = 0; at < keyed.size(); ++at) {
+        Keyed& entry = keyed[at];
+        const wchar_t* const text = texts.c_str() + entry.wide;
+        entry.key = keys.prefixOf(text);
+        const std::size_t separator = std::wstring_view(text).find_last_of(L"\\/");
+        if (separator != std::wstring_view::npos && keys.startsAnElement(text + separator + 1)) {
+            entry.folder = separator + 1;
+            entry.nameKey = keys.prefixOf(text + entry.folder);
+        }
+        if (at % rowsBetweenQuestions == 0 && !goOn())
+            return false;
+    }
+    const auto less = [&texts](const Keyed& left, const Keyed& right) {
         if (left.key != right.key)
             return left.key < right.key;
-        const int order = lstrcmpW(texts.c_str() + left.wide, texts.c_str() + right.wide);
+        const wchar_t* const leftText = texts.c_str() + left.wide;
+        const wchar_t* const rightText = texts.c_str() + right.wide;
+        if (left.nameKey != right.nameKey && left.folder != 0 && left.folder == right.folder &&
+            std::wmemcmp(leftText, rightText, left.folder) == 0)
+            return left.nameKey < right.nameKey;
+        const int order = lstrcmpW(leftText, rightText);
         return order < 0 || (order == 0 && left.row.row < right.row.row);
-    });
+    };
+    if (!slicedSort(keyed, less, goOn))
+        return false;
     for (std::size_t at = 0; at < rows.size(); ++at)
         rows[at] = keyed[at].row;
+    return true;
 }
 
 }  // namespace platform::native

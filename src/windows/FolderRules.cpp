@@ -39,10 +39,18 @@ bool isRoot(std::wstring_view path)
     return path.find(L'\\') == std::wstring_view::npos;
 }
 
-bool sameFolder(std::wstring_view a, std::wstring_view b)
+bool sameText(std::wstring_view a, std::wstring_view b)
 {
     return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
            CSTR_EQUAL;
+}
+
+// Emptying `folder` would empty `kept` too: it is `kept` or holds it.
+bool reaches(std::wstring_view folder, std::wstring_view kept)
+{
+    if (kept.size() < folder.size() || !sameText(folder, kept.substr(0, folder.size())))
+        return false;
+    return kept.size() == folder.size() || kept[folder.size()] == L'\\';
 }
 
 }  // namespace
@@ -55,7 +63,7 @@ bool isNeverEmptied(std::wstring_view finalPath, const std::vector<std::wstring>
         return true;
     return std::any_of(systemFolders.cbegin(), systemFolders.cend(), [folder](const std::wstring& system) {
         std::wstring systemUnc;
-        return sameFolder(folder, plain(system, systemUnc));
+        return reaches(folder, plain(system, systemUnc));
     });
 }
 

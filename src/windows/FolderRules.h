@@ -12,7 +12,8 @@ namespace platform::native {
 // GetFinalPathNameByHandleW gives it, in the \\?\ form or not) must never be
 // emptied: the root of a drive, a share or a volume, or one of
 // `systemFolders` (the Windows folder, the Program Files folders, the user's
-// profile) itself. Compared without regard to case or trailing backslashes.
+// profile) or a folder that holds one of them. Compared without regard to
+// case or trailing backslashes.
 bool isNeverEmptied(std::wstring_view finalPath, const std::vector<std::wstring>& systemFolders);
 
 // Whether a walk goes into an entry with these attributes: a folder, but not

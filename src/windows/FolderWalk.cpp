@@ -58,7 +58,7 @@ std::wstring finalPathOf(const std::wstring& folder)
 }
 
 // The Windows folder, the Program Files folders and the user's profile, as
-// the system and the environment name them. A folder the system does not
+// the system and the environment name them and as they finally resolve. A folder the system does not
 // have (64-bit Program Files for a 32-bit program) is not asked for again.
 std::vector<std::wstring> systemFolders()
 {
@@ -76,6 +76,12 @@ std::vector<std::wstring> systemFolders()
         if (length > 0 && length < value.size())
             found.push_back(value.substr(0, length));
     }
+    // A handed-over folder is compared by its final path, so each of these
+    // is too, beside its spelling: a junction or a short name leads to the
+    // same folder.
+    const std::size_t named = found.size();
+    for (std::size_t at = 0; at < named; ++at)
+        found.push_back(finalPathOf(found[at]));
     return found;
 }
 

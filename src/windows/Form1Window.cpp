@@ -292,8 +292,11 @@ bool Form1Window::takeHandedOverFiles(const COPYDATASTRUCT& message)
     std::optional<std::vector<std::string>> paths = handedOverFiles(message);
     if (!paths)
         return false;
-    form_->addDroppedFiles(std::move(*paths));
+    // The paths are copied: the start that sent them may end now, however
+    // long its folders take to walk.
+    ReplyMessage(TRUE);
     SetForegroundWindow(window_);
+    form_->addDroppedFiles(std::move(*paths));
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -21,6 +22,8 @@
 namespace {
 
 using Texts = std::vector<std::string>;
+
+const std::function<bool()> keepGoing = [] { return true; };
 
 int sign(int value)
 {
@@ -140,7 +143,8 @@ TEST(ListCollation, ComparesAsTheWholeTextsCollate)
 }
 
 // A pass sorted at once skips what all its paths share, which can end in the
-// middle of a name: the order must still be the whole texts' order.
+// middle of a name, and tells the files of one folder apart by their names:
+// the order must still be the whole texts' order.
 TEST(ListCollation, SortsAsTheWholeTextsCollate)
 {
     for (const LocaleCase& c : languages) {
@@ -149,16 +153,20 @@ TEST(ListCollation, SortsAsTheWholeTextsCollate)
         const WholeTextOrder expected(c.icuLocale);
         PathMaker anyPath(99);
         PathMaker plainPath(100, PathMaker::PlainAscii);
-        for (int pass = 0; pass < 600; ++pass) {
-            PathMaker& path = pass % 2 == 0 ? anyPath : plainPath;
+        for (int pass = 0; pass < 900; ++pass) {
+            PathMaker& path = pass % 3 == 1 ? plainPath : anyPath;
             const std::string stem = path();
             Texts chosen;
+            // A tree's files too: a few folders of near-equal names each,
+            // which sort by the names after their own folder.
+            const Texts folders = pass % 3 == 2 ? Texts{path.name(2) + "/", path.name(2) + "/", "0000/", "0001/"}
+                                                : Texts{""};
             for (int n = 0; n < 40; ++n)
-                chosen.push_back(stem + path.name(3));
+                chosen.push_back(stem + folders[static_cast<std::size_t>(n) % folders.size()] + path.name(3));
             std::vector<platform::native::ListRowText> rows;
             for (const std::string& text : chosen)
                 rows.push_back({text.c_str(), static_cast<int>(rows.size())});
-            collation.sort(rows);
+            ASSERT_TRUE(collation.sort(rows, keepGoing));
             Texts sorted;
             for (const platform::native::ListRowText& row : rows)
                 sorted.push_back(row.text);
@@ -180,7 +188,7 @@ TEST(ListCollation, RanksNoCharacterThatTheNextJoins)
     std::vector<platform::native::ListRowText> rows;
     for (const std::string& text : chosen)
         rows.push_back({text.c_str(), static_cast<int>(rows.size())});
-    collation.sort(rows);
+    ASSERT_TRUE(collation.sort(rows, keepGoing));
     Texts sorted;
     for (const platform::native::ListRowText& row : rows)
         sorted.push_back(row.text);

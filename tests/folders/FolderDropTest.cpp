@@ -144,23 +144,27 @@ TEST_F(FolderDropTest, ATreeIsErasedFileByFileAndTheFoldersItEmptiedAreRemoved)
     EXPECT_EQ(kept[5], Kept(stdPath(handed), "Directory not empty"));
 }
 
-// The home folder however it is spelled is left out with one message, and
-// the rest of the same drop is taken; a folder inside it is not refused.
-TEST_F(FolderDropTest, TheHomeFolderIsLeftOutAndTheRestOfTheDropTaken)
+// The home folder however it is spelled, and a folder that holds it, are
+// left out with one message, and the rest of the same drop is taken; a
+// folder inside the home is not refused.
+TEST_F(FolderDropTest, TheHomeFolderAndWhatHoldsItAreLeftOutAndTheRestOfTheDropTaken)
 {
-    const QByteArray home = tree.folder("home");
-    tree.write("home/letter.txt", "keep");
-    tree.folder("home/inside");
-    const QByteArray inside = tree.write("home/inside/old.txt", "old");
+    const QByteArray users = tree.folder("users");
+    const QByteArray home = tree.folder("users/me");
+    tree.write("users/me/letter.txt", "keep");
+    tree.write("users/other.txt", "keep");
+    tree.folder("users/me/inside");
+    const QByteArray inside = tree.write("users/me/inside/old.txt", "old");
     const QByteArray beside = tree.write("beside.txt", "beside");
     ASSERT_EQ(::setenv("HOME", home.constData(), 1), 0);
 
-    drop({home, home + "//", home + "/inside/..", home + "/inside", beside});
+    drop({home, home + "//", home + "/inside/..", users, users + "/../users/", home + "/inside", beside});
 
     EXPECT_EQ(listed(), (QList<QByteArray>{beside, inside}));
     EXPECT_EQ(user.messages.messages,
               std::vector<std::string>{leftOutLine(home) + "\n" + leftOutLine(home) + "\n" +
-                                       leftOutLine(home + "/inside/..")});
+                                       leftOutLine(home + "/inside/..") + "\n" + leftOutLine(users) + "\n" +
+                                       leftOutLine(users + "/../users")});
 }
 
 // What a walk finds lands only in the list it was started for: leaving the

@@ -25,11 +25,15 @@ const Folder folders[] = {
     {"/mnt/backup", true, false}, {"/home/ann/old", false, false}, {"/home/bob", false, false},
     {"/usr/local/src", false, false}, {"/var/tmp/x", false, false}, {"/lib/x", false, false},
     {"/etcetera", false, false}, {"/tmp/etc", false, false}, {"/srv/www", false, false},
+    // Above a home that is not under /home: emptying it would empty the home.
+    {"/x/users", false, true},  {"/x", false, true},         {"/x/users/me", false, true},
+    {"/x/users/me/old", false, false}, {"/x/users/meadow", false, false}, {"/x/use", false, false},
+    {"/x/other", false, false},
 };
 
-TEST(FolderRulesTest, RefusesTheSystemsFoldersTheHomeAndEveryFileSystemsRoot)
+TEST(FolderRulesTest, RefusesTheSystemsFoldersTheHomesWhatHoldsThemAndEveryFileSystemsRoot)
 {
-    const std::vector<std::string> homes = {"/home/ann"};
+    const std::vector<std::string> homes = {"/home/ann", "/x/users/me"};
     for (const Folder& folder : folders) {
         SCOPED_TRACE(folder.path);
         const bool expected = folder.refused || folder.fileSystemRoot;

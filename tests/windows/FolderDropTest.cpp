@@ -104,24 +104,25 @@ TEST(FolderDropTest, ATreeIsErasedFileByFileAndTheFoldersItEmptiedAreRemoved)
     EXPECT_EQ(kept.at(2).reason, notEmpty);
 }
 
-// The user's profile is left out with one message naming it, and the rest of
-// the same drop is taken.
-TEST(FolderDropTest, TheProfileFolderIsLeftOutAndTheRestOfTheDropTaken)
+// The user's profile, and a folder that holds it, are left out with one
+// message naming each, and the rest of the same drop is taken.
+TEST(FolderDropTest, TheProfileFolderAndWhatHoldsItAreLeftOutAndTheRestOfTheDropTaken)
 {
     const ScratchFolder folder;
-    const std::string profile = folder.folder("profile");
-    folder.write("profile\\letter.txt", "keep");
+    const std::string users = folder.folder("users");
+    const std::string profile = folder.folder("users\\me");
+    folder.write("users\\me\\letter.txt", "keep");
+    folder.write("users\\other.txt", "keep");
     const std::string beside = folder.write("beside.txt", "beside");
     ASSERT_TRUE(SetEnvironmentVariableW(L"USERPROFILE", std::filesystem::path(profile).wstring().c_str()));
     DroppedOnWindow window;
 
-    window.drop({profile, beside});
+    window.drop({profile, users, beside});
 
     EXPECT_EQ(window.entries(), std::vector<std::string>{beside});
-    EXPECT_EQ(window.messages.messages,
-              std::vector<std::string>{"\"" + profile +
-                                       "\" was left out: the system's own folders, the home folder and the roots of "
-                                       "file systems are never emptied."});
+    const std::string why = "\" was left out: the system's own folders, the home folder and the roots of file "
+                            "systems are never emptied.";
+    EXPECT_EQ(window.messages.messages, std::vector<std::string>{"\"" + profile + why + "\n\"" + users + why});
 }
 
 struct Refusal {
@@ -144,15 +145,22 @@ const Refusal refusals[] = {
     {L"C:\\Windows\\Temp", false},
     {L"C:\\Program Files\\Old", false},
     {L"C:\\Users\\ann\\Documents", false},
-    {L"C:\\Users", false},
+    // Above the profile or a system folder: emptying it would empty that.
+    {L"C:\\Users", true},
+    {L"\\\\?\\c:\\USERS\\", true},
+    {L"C:\\Users\\An", false},
+    {L"C:\\Users\\Ann2", false},
+    {L"D:\\Apps", true},
+    {L"D:\\Apps\\Tools", false},
     {L"D:\\data", false},
     {L"\\\\?\\UNC\\server\\share\\data", false},
 };
 
-TEST(FolderRulesTest, RefusesEveryRootAndTheSystemsFoldersThemselves)
+TEST(FolderRulesTest, RefusesEveryRootTheSystemsFoldersAndWhatHoldsThem)
 {
     const std::vector<std::wstring> systemFolders = {L"C:\\Windows", L"C:\\Program Files\\",
-                                                     L"C:\\Program Files (x86)", L"C:\\Users\\Ann"};
+                                                     L"C:\\Program Files (x86)", L"C:\\Users\\Ann",
+                                                     L"D:\\Apps\\Program Files"};
     for (const Refusal& row : refusals) {
         SCOPED_TRACE(std::filesystem::path(row.finalPath).string());
         EXPECT_EQ(platform::native::isNeverEmptied(row.finalPath, systemFolders), row.refused);

@@ -24,7 +24,7 @@ std::vector<int> keyedOrder(const Texts& texts)
     std::vector<ListRowText> rows;
     for (std::size_t row = 0; row < texts.size(); ++row)
         rows.push_back({texts[row].c_str(), static_cast<int>(row)});
-    platform::native::sortListRows(rows);
+    EXPECT_TRUE(platform::native::sortListRows(rows, [] { return true; }));
     std::vector<int> order;
     for (const ListRowText& row : rows)
         order.push_back(row.row);
@@ -91,12 +91,20 @@ TEST(ListSortTest, KeyedPassLandsAsPairwiseComparisonsPutIt)
     Texts mixed = under("C:\\Users\\me\\", awkwardNames);
     const Texts other = under("C:\\Users\\Me\\Desktop\\", awkwardNames);
     mixed.insert(mixed.end(), other.begin(), other.end());
+    // A tree's files, told apart by their names after their own folder.
+    Texts tree;
+    for (const char* folder : {"D:\\DCIM\\0000\\", "D:\\DCIM\\0001\\", "D:\\DCIM\\0001\\x\\", "D:\\DCIM\\a-b\\",
+                               "D:\\DCIM\\\xc3\xa9t\xc3\xa9\\", "D:\\DCIM/0000/"}) {
+        const Texts files = under(folder, awkwardNames);
+        tree.insert(tree.end(), files.begin(), files.end());
+    }
     const Pass passes[] = {
         {"bare names", awkwardNames},
         {"in one folder", under("C:\\Users\\me\\Documents\\Quarterly reports\\", awkwardNames)},
         {"in a folder of another script", under("C:\\\xd0\x9f\xd1\x83\xd1\x82\xd1\x8c\\", awkwardNames)},
         {"in two folders", mixed},
         {"with forward slashes", under("C:/data/", awkwardNames)},
+        {"in the subfolders of a tree", tree},
         // An accent that the folder's last character would carry, were the
         // folder read apart from the name.
         {"names that begin with a combining accent",

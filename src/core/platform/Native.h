@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -103,8 +104,11 @@ struct ListRowText {
 };
 // Puts `rows` in compareListText's order, equal texts by row. A whole pass
 // is handed over at once so that each system can sort it the way its
-// comparison is cheapest for many texts, not one pair at a time.
-void sortListRows(std::vector<ListRowText>& rows);
+// comparison is cheapest for many texts, not one pair at a time. `goOn` is
+// asked every few comparisons, so that the event loop takes its turns
+// however long the pass; once it says no, the sort stops and returns false,
+// leaving `rows` in no particular order.
+bool sortListRows(std::vector<ListRowText>& rows, const std::function<bool()>& goOn);
 
 // The system's own text for `code`, in the user's language, on one line.
 std::string systemErrorText(const std::error_code& code);

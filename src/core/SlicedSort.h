@@ -1,0 +1,65 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+// Sorts `items` by `less` in steps short enough for the event loop to take
+// its turns between them: `goOn` is asked every few comparisons, and once it
+// says no the sort stops there, leaving `items` in no particular order, and
+// returns false. A merge sort, so that no step, however the items are spread,
+// takes more than a handful of comparisons.
+template <class T, class Less>
+bool slicedSort(std::vector<T>& items, Less less, const std::function<bool()>& goOn)
+{
+    // Runs this short are sorted by insertion, a few dozen comparisons each.
+    constexpr std::size_t run = 16;
+    constexpr std::size_t comparisonsBetweenQuestions = 16;
+    const std::size_t size = items.size();
+    for (std::size_t first = 0; first < size; first += run) {
+        const auto begin = items.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = items.begin() + static_cast<std::ptrdiff_t>(std::min(first + run, size));
+        for (auto at = begin + 1; at < end; ++at) {
+            T held = std::move(*at);
+            auto to = at;
+            for (; to > begin && less(held, *(to - 1)); --to)
+                *to = std::move(*(to - 1));
+            *to = std::move(held);
+        }
+        if (!goOn())
+            return false;
+    }
+    if (size <= run)
+        return true;
+    std::vector<T> merged(size);
+    std::size_t comparisons = 0;
+    for (std::size_t width = run; width < size; width *= 2) {
+        for (std::size_t left = 0; left < size; left += 2 * width) {
+            const std::size_t middle = std::min(left + width, size);
+            const std::size_t right = std::min(left + 2 * width, size);
+            std::size_t from = left;
+            std::size_t second = middle;
+            std::size_t out = left;
+            while (from < middle && second < right) {
+                // The left run's item first where they tie: stable.
+                if (less(items[second], items[from]))
+                    merged[out++] = std::move(items[second++]);
+                else
+                    merged[out++] = std::move(items[from++]);
+                if (++comparisons % comparisonsBetweenQuestions == 0 && !goOn())
+                    return false;
+            }
+            std::move(items.begin() + static_cast<std::ptrdiff_t>(from),
+                      items.begin() + static_cast<std::ptrdiff_t>(middle),
+                      merged.begin() + static_cast<std::ptrdiff_t>(out));
+            out += middle - from;
+            std::move(items.begin() + static_cast<std::ptrdiff_t>(second),
+                      items.begin() + static_cast<std::ptrdiff_t>(right),
+                      merged.begin() + static_cast<std::ptrdiff_t>(out));
+        }
+        items.swap(merged);
+    }
+    return true;
+}
