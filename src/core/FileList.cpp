@@ -162,19 +162,37 @@ bool FileList::add(std::vector<std::string> paths, const std::function<bool()>& 
         if (merge == Merge::Done)
             break;
     }
-    // The pass goes in at the end in the chooser's order; one move then puts
-    // every row in its place, instead of a shift of the list per path.
+    // The pass's rows go in at the end, then one merge from the back puts
+    // every entry in its place: each moves once, in order through memory,
+    // and no entry before the first new place moves at all. An entry from
+    // the list only ever moves back, onto a place the merge has left.
     ++changes_;
     const int oldCount = count();
+    const int total = oldCount + static_cast<int>(paths.size());
     if (observer_ != nullptr)
-        observer_->rowsAboutToBeInserted(oldCount, oldCount + static_cast<int>(paths.size()) - 1);
-    entries_.reserve(entries_.size() + paths.size());
-    for (std::string& path : paths)
-        entries_.push_back({std::move(path), nextStamp_++});
-    std::vector<std::string>().swap(paths);
+        observer_->rowsAboutToBeInserted(oldCount, total - 1);
+    entries_.resize(slot(total));
     if (observer_ != nullptr)
         observer_->rowsInserted();
-    reorder(std::move(order));
+    std::vector<int> placeOf;
+    if (observer_ != nullptr) {
+        observer_->rowsAboutToMove();
+        placeOf.resize(order.size());
+        for (int place = 0; place < total; ++place)
+            placeOf[slot(order[slot(place)])] = place;
+    }
+    const Stamp firstStamp = nextStamp_;
+    nextStamp_ += paths.size();
+    for (int place = total - 1; place >= 0; --place) {
+        const int from = order[slot(place)];
+        if (from >= oldCount)
+            entries_[slot(place)] = {std::move(paths[slot(from - oldCount)]), firstStamp + slot(from - oldCount)};
+        else if (from != place)
+            entries_[slot(place)] = std::move(entries_[slot(from)]);
+    }
+    std::vector<std::string>().swap(paths);
+    if (observer_ != nullptr)
+        observer_->rowsMoved(placeOf);
     return true;
 }
 

@@ -13,7 +13,8 @@ namespace {
 // above what one command line can hold.
 constexpr DWORD largestHandover = 16u << 20;
 // How long a start waits for another start's turn, or for a window to answer,
-// before taking it as hung and opening a window of its own.
+// before taking it as hung and opening a window of its own. A window answers
+// as soon as it has copied the paths, so only a hung one makes it wait.
 constexpr DWORD longestWait = 30000;
 
 // Starts with files take turns: the one that opens a window keeps its turn
@@ -80,11 +81,8 @@ std::optional<std::vector<std::string>> handedOverFiles(const COPYDATASTRUCT& me
     return paths;
 }
 
-namespace platform::native {
-
-bool offerFilesToOpenWindow(const std::vector<std::string>& paths)
+bool offerFilesToWindows(const std::vector<std::string>& paths, DWORD wait)
 {
-    takeStartTurn();
     std::wstring handover = handoverOf(paths);
     const std::size_t size = handover.size() * sizeof(wchar_t);
     if (size > largestHandover)
@@ -99,14 +97,23 @@ bool offerFilesToOpenWindow(const std::vector<std::string>& paths)
         AllowSetForegroundWindow(process);
         DWORD_PTR taken = FALSE;
         // A window that is busy past the wait, or ends meanwhile, is passed by.
-        if (SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message), SMTO_ABORTIFHUNG,
-                                longestWait, &taken) != 0 &&
-            taken == TRUE) {
-            endStartTurn();
+        if (SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message), SMTO_ABORTIFHUNG, wait,
+                                &taken) != 0 &&
+            taken == TRUE)
             return true;
-        }
     }
     return false;
+}
+
+namespace platform::native {
+
+bool offerFilesToOpenWindow(const std::vector<std::string>& paths)
+{
+    takeStartTurn();
+    if (!offerFilesToWindows(paths, longestWait))
+        return false;
+    endStartTurn();
+    return true;
 }
 
 }  // namespace platform::native

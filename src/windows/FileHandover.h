@@ -23,6 +23,11 @@ inline constexpr ULONG_PTR handoverTag = 0x546F6C46;
 // to it. Nothing to do for a start that took no turn.
 void endStartTurn();
 
+// Offers `paths` to each open window of the program in turn, waiting at most
+// `wait` milliseconds for each to answer; true when one took them. A window
+// answers once it has copied the paths, before it walks their folders.
+bool offerFilesToWindows(const std::vector<std::string>& paths, DWORD wait);
+
 // The paths a handover message carries, as UTF-8; none when the message is
 // not a well-formed handover.
 std::optional<std::vector<std::string>> handedOverFiles(const COPYDATASTRUCT& message);

@@ -178,3 +178,77 @@ TEST(FileListTest, ClearEmptiesTheList)
     EXPECT_EQ(list.count(), 0);
     EXPECT_THROW(list.entryAddedBefore(0, list.nextStamp()), std::out_of_range);
 }
+
+namespace {
+
+// A pass and a list long enough that sorting and merging it asks many times
+// whether to go on; paths of one tree, many sharing their first characters.
+struct PassCase {
+    Texts listed;
+    Texts pass;
+};
+
+PassCase interleavedTree()
+{
+    PassCase made;
+    std::mt19937 random(20261216u);
+    for (int n = 0; n < 300; ++n) {
+        const std::string path = "/t/" + std::to_string(n % 7) + "/IMG_" + std::to_string(random() % 1000) + ".JPG";
+        (n % 2 == 0 ? made.listed : made.pass).push_back(path);
+    }
+    return made;
+}
+
+}  // namespace
+
+// Told to stop at any step, the pass leaves the list exactly as it was; let
+// go on, it lands as the same pass added at once.
+TEST(FileListPassTest, AStoppedPassLeavesTheListAsItWas)
+{
+    const PassCase made = interleavedTree();
+    int asked = 0;
+    for (int stopAt = 1;; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        FileList list;
+        list.add(made.listed);
+        asked = 0;
+        const bool added = list.add(made.pass, [&] { return ++asked < stopAt; });
+        if (added) {
+            Texts all = made.listed;
+            all.insert(all.end(), made.pass.begin(), made.pass.end());
+            EXPECT_EQ(texts(list), insertedOneByOne(all));
+            break;
+        }
+        ASSERT_EQ(texts(list), insertedOneByOne(made.listed));
+        ASSERT_EQ(asked, stopAt);
+    }
+    // Both the sort and the merge asked, many times.
+    EXPECT_GT(asked, 40);
+}
+
+// Rows taken off the list while a pass is on its way: the pass lands among
+// the rows that are left, whichever step the removal came at.
+TEST(FileListPassTest, RowsRemovedMeanwhileHaveThePassMergedIntoWhatIsLeft)
+{
+    const PassCase made = interleavedTree();
+    for (int removeAt = 1; removeAt < 200; removeAt += 7) {
+        SCOPED_TRACE(removeAt);
+        FileList list;
+        list.add(made.listed);
+        Texts removed;
+        int asked = 0;
+        const bool added = list.add(made.pass, [&] {
+            if (++asked == removeAt) {
+                removed = {list.text(0), list.text(list.count() / 2)};
+                list.remove({0, list.count() / 2});
+            }
+            return true;
+        });
+        ASSERT_TRUE(added);
+        Texts expected = made.listed;
+        for (const std::string& text : removed)
+            expected.erase(std::find(expected.begin(), expected.end(), text));
+        expected.insert(expected.end(), made.pass.begin(), made.pass.end());
+        EXPECT_EQ(texts(list), insertedOneByOne(expected));
+    }
+}

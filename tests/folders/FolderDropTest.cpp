@@ -192,6 +192,75 @@ TEST_F(FolderDropTest, AWalkLandsOnlyInTheListItWasFor)
     EXPECT_EQ(tree.read("handed/a.txt"), "a");
 }
 
+// What the user does while a drop is on its way (at the first turn it gives
+// the event loop): Next erases what is listed and nothing of the drop; a
+// second drop joins after the first, its message after the first's; Clear
+// drops both; a row removed leaves the drop to land among the rest.
+TEST_F(FolderDropTest, NextDuringADropErasesOnlyWhatIsListed)
+{
+    const QByteArray chosen = tree.write("chosen.txt", "chosen");
+    user.addFiles(QList<QByteArray>{chosen});
+    const QByteArray handed = tree.folder("handed");
+    tree.write("handed/a.txt", "a");
+
+    user.later([&] { user.press("btnNext"); });
+    drop({handed});
+
+    EXPECT_FALSE(tree.exists("chosen.txt"));
+    EXPECT_EQ(tree.read("handed/a.txt"), "a");
+    EXPECT_EQ(user.resultText(), "Process Complete. 1 files wiped. Click Next to continue.");
+    EXPECT_EQ(listed(), QList<QByteArray>{chosen});
+}
+
+TEST_F(FolderDropTest, ADropDuringAnotherJoinsAfterIt)
+{
+    const QByteArray one = tree.folder("one");
+    const QByteArray two = tree.folder("two");
+    const QByteArray home = tree.folder("home");
+    const QList<QByteArray> files = {tree.write("one/1.txt", "1"), tree.write("two/2.txt", "2")};
+    ASSERT_EQ(::setenv("HOME", home.constData(), 1), 0);
+
+    user.later([&] { drop({two, "/"}); });
+    drop({one, home});
+
+    EXPECT_EQ(listed(), files);
+    EXPECT_EQ(user.messages.messages, (std::vector<std::string>{leftOutLine(home), leftOutLine("/")}));
+}
+
+TEST_F(FolderDropTest, ClearDropsEveryDropOnItsWay)
+{
+    const QByteArray one = tree.folder("one");
+    const QByteArray two = tree.folder("two");
+    tree.write("one/1.txt", "1");
+    tree.write("two/2.txt", "2");
+
+    user.later([&] {
+        drop({two});
+        user.press("Button6");
+    });
+    drop({one});
+
+    EXPECT_TRUE(listed().isEmpty());
+    drop({two});
+    EXPECT_EQ(listed(), QList<QByteArray>{two + "/2.txt"});
+}
+
+TEST_F(FolderDropTest, ARowRemovedDuringADropLeavesItToLandAmongTheRest)
+{
+    const QList<QByteArray> chosen = {tree.write("a.txt", "a"), tree.write("z.txt", "z")};
+    user.addFiles(chosen);
+    const QByteArray handed = tree.folder("m");
+    tree.write("m/1.txt", "1");
+
+    user.later([&] {
+        view->selectRow(0);
+        user.press("Button5");
+    });
+    drop({handed});
+
+    EXPECT_EQ(listed(), (QList<QByteArray>{handed + "/1.txt", chosen[1]}));
+}
+
 // Taking a folder's file off the list keeps the whole folder: nothing under
 // it is removed, not even a folder the run leaves empty.
 TEST_F(FolderDropTest, RemovingOneOfAFoldersFilesKeepsTheFolder)

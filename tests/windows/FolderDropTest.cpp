@@ -1,6 +1,7 @@
 // Folders dropped on the list of the real window: each becomes the entries
 // under it, a run erases them file by file and removes the folders it left
 // empty; and which folders are never walked.
+#include "FileHandover.h"
 #include "FolderRules.h"
 #include "Form1Window.h"
 #include "KeptFailure.h"
@@ -180,3 +181,88 @@ TEST(FolderRulesTest, EntersOnlyFoldersThatAreNoReparsePoint)
 }
 
 }  // namespace
+
+namespace {
+
+// Set by the hand-over test: the window's own procedure, and what the
+// window saw when its walk first gave the event loop a turn.
+struct HandoverWatch {
+    WNDPROC windowProcedure = nullptr;
+    HANDLE answered = nullptr;
+    TForm1* form = nullptr;
+    bool walkTurned = false;
+    bool listedBeforeTheAnswer = false;
+};
+HandoverWatch watch;
+constexpr UINT walkTurn = WM_APP + 1;
+
+// In front of the window's procedure: a hand-over queues a message that the
+// walk's first turn delivers; there the window waits until the sender has
+// its answer, so a window that answered only after its walk would keep the
+// sender waiting past its wait.
+LRESULT CALLBACK watchedProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COPYDATA)
+        PostMessageW(window, walkTurn, 0, 0);
+    if (message == walkTurn) {
+        watch.walkTurned = true;
+        WaitForSingleObject(watch.answered, 60000);
+        watch.listedBeforeTheAnswer = watch.form->fileList().count() > 0;
+        return 0;
+    }
+    return CallWindowProcW(watch.windowProcedure, window, message, wParam, lParam);
+}
+
+// Another start's offer, made from a thread of its own with a wait of a
+// second, far shorter than the walk is kept waiting.
+struct Offer {
+    std::vector<std::string> paths;
+    HANDLE answered;
+    bool taken = false;
+};
+
+DWORD WINAPI sendOffer(void* argument)
+{
+    auto& offer = *static_cast<Offer*>(argument);
+    offer.taken = offerFilesToWindows(offer.paths, 1000);
+    SetEvent(offer.answered);
+    return 0;
+}
+
+}  // namespace
+
+// Another start hands over a folder: it has its answer as soon as the paths
+// are copied, before the folder is walked, even with a wait far shorter than
+// the walk; the files are listed once walked.
+TEST(FolderDropTest, AHandOverIsAnsweredBeforeItsFolderIsWalked)
+{
+    const ScratchFolder folder;
+    const std::string handed = folder.folder("handed");
+    const std::string file = folder.write("handed\\a.txt", "a");
+    DroppedOnWindow window;
+    const HANDLE answered = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_NE(answered, nullptr);
+    watch = {reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window.form1.handle(), GWLP_WNDPROC)), answered,
+             &window.form(), false, false};
+    SetWindowLongPtrW(window.form1.handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&watchedProcedure));
+
+    Offer offer{{handed}, answered};
+    const HANDLE sender = CreateThread(nullptr, 0, &sendOffer, &offer, 0, nullptr);
+    ASSERT_NE(sender, nullptr);
+    // The window's thread serves the hand-over and the walk, until the
+    // sender has ended and the files are listed (or a hang is plain).
+    const DWORD hangGuard = GetTickCount() + 60000;
+    while (static_cast<LONG>(hangGuard - GetTickCount()) > 0 &&
+           (WaitForSingleObject(sender, 0) != WAIT_OBJECT_0 || window.entries().empty())) {
+        MsgWaitForMultipleObjects(1, &sender, FALSE, 100, QS_ALLINPUT);
+        platform::native::processMessages();
+    }
+    SetWindowLongPtrW(window.form1.handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watch.windowProcedure));
+    CloseHandle(sender);
+    CloseHandle(answered);
+
+    EXPECT_TRUE(offer.taken);
+    EXPECT_TRUE(watch.walkTurned);
+    EXPECT_FALSE(watch.listedBeforeTheAnswer);
+    EXPECT_EQ(window.entries(), std::vector<std::string>{file});
+}
