@@ -5,6 +5,7 @@
 #include "FolderRules.h"
 #include "Form1Window.h"
 #include "KeptFailure.h"
+#include "Utf16.h"
 #include "platform/Native.h"
 #include "support/Hooks.h"
 #include "support/ScratchFolder.h"
@@ -126,6 +127,85 @@ TEST(FolderDropTest, TheProfileFolderAndWhatHoldsItAreLeftOutAndTheRestOfTheDrop
     EXPECT_EQ(window.messages.messages, std::vector<std::string>{"\"" + profile + why + "\n\"" + users + why});
 }
 
+// What the user does while a drop is on its way, posted before the drop so
+// that its walk's first turn of the event loop delivers it: Next erases what
+// is listed and nothing of the drop; a second drop joins after the first,
+// its message after the first's; Clear drops both.
+void postClick(Form1Window& form1, const char* button)
+{
+    const HWND control = form1.control(button);
+    PostMessageW(form1.handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(control));
+}
+
+void postDrop(Form1Window& form1, const std::vector<std::string>& paths)
+{
+    const HWND list = listViewOf(form1.handle());
+    PostMessageW(list, WM_DROPFILES, reinterpret_cast<WPARAM>(dropListOf(paths)), 0);
+}
+
+TEST(FolderDropTest, NextDuringADropErasesOnlyWhatIsListed)
+{
+    const ScratchFolder folder;
+    const std::string chosen = folder.write("chosen.txt", "chosen");
+    folder.folder("handed");
+    const std::string handedFile = folder.write("handed\\a.txt", "a");
+    DroppedOnWindow window;
+    {
+        ChooserScript chooser;
+        chooser.queue({chosen});
+        window.form().Button4Click();
+    }
+
+    postClick(window.form1, "btnNext");
+    window.drop({folder.path("handed")});
+
+    EXPECT_EQ(GetFileAttributesW(widen(chosen).c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(GetFileAttributesW(widen(handedFile).c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(window.form().notErased().count(), 0);
+    EXPECT_EQ(window.entries(), std::vector<std::string>{chosen});
+}
+
+TEST(FolderDropTest, ADropDuringAnotherJoinsAfterIt)
+{
+    const ScratchFolder folder;
+    const std::string one = folder.folder("one");
+    const std::string two = folder.folder("two");
+    const std::string profile = folder.folder("profile");
+    const std::vector<std::string> files = {folder.write("one\\1.txt", "1"), folder.write("two\\2.txt", "2")};
+    ASSERT_TRUE(SetEnvironmentVariableW(L"USERPROFILE", widen(profile).c_str()));
+    wchar_t windowsFolder[MAX_PATH];
+    ASSERT_GT(GetWindowsDirectoryW(windowsFolder, MAX_PATH), 0U);
+    const std::string system = narrow(windowsFolder);
+    DroppedOnWindow window;
+
+    postDrop(window.form1, {two, system});
+    window.drop({one, profile});
+
+    EXPECT_EQ(window.entries(), files);
+    const std::string why = "\" was left out: the system's own folders, the home folder and the roots of file "
+                            "systems are never emptied.";
+    EXPECT_EQ(window.messages.messages, (std::vector<std::string>{"\"" + profile + why, "\"" + system + why}));
+}
+
+TEST(FolderDropTest, ClearDropsEveryDropOnItsWay)
+{
+    const ScratchFolder folder;
+    const std::string one = folder.folder("one");
+    const std::string two = folder.folder("two");
+    folder.write("one\\1.txt", "1");
+    const std::string kept = folder.write("two\\2.txt", "2");
+    DroppedOnWindow window;
+
+    postDrop(window.form1, {two});
+    postClick(window.form1, "Button6");
+    window.drop({one});
+
+    EXPECT_TRUE(window.entries().empty());
+    window.drop({two});
+    EXPECT_EQ(window.entries(), std::vector<std::string>{kept});
+}
+
 struct Refusal {
     const wchar_t* finalPath;
     bool refused;
@@ -218,12 +298,16 @@ LRESULT CALLBACK watchedProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 struct Offer {
     std::vector<std::string> paths;
     HANDLE answered;
+    // The window's desktop, where a start looks for it; under wine a new
+    // thread does not start on the desktop its process was given.
+    HDESK desktop;
     bool taken = false;
 };
 
 DWORD WINAPI sendOffer(void* argument)
 {
     auto& offer = *static_cast<Offer*>(argument);
+    SetThreadDesktop(offer.desktop);
     offer.taken = offerFilesToWindows(offer.paths, 1000);
     SetEvent(offer.answered);
     return 0;
@@ -246,7 +330,10 @@ TEST(FolderDropTest, AHandOverIsAnsweredBeforeItsFolderIsWalked)
              &window.form(), false, false};
     SetWindowLongPtrW(window.form1.handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&watchedProcedure));
 
-    Offer offer{{handed}, answered};
+    Offer offer{{handed}, answered, GetThreadDesktop(GetCurrentThreadId())};
+    // A window whose thread has not asked for messages for a while counts
+    // as hung to the sender; this one has just been made.
+    platform::native::processMessages();
     const HANDLE sender = CreateThread(nullptr, 0, &sendOffer, &offer, 0, nullptr);
     ASSERT_NE(sender, nullptr);
     // The window's thread serves the hand-over and the walk, until the
