@@ -16,6 +16,7 @@ std::size_t slot(int row)
 }
 
 constexpr std::size_t comparisonsBetweenQuestions = 16;
+constexpr std::size_t entriesBetweenQuestions = 256;
 
 }  // namespace
 
@@ -49,13 +50,13 @@ std::string FileList::entryAddedBefore(int position, Stamp before) const
     return entry.text;
 }
 
-FileList::Merge FileList::mergedOrder(const std::vector<platform::native::ListRowText>& pass, std::vector<int>& order,
+FileList::Merge FileList::mergedOrder(const std::vector<Entry>& incoming, std::vector<int>& order,
                                       const std::function<bool()>& goOn) const
 {
     const int oldCount = count();
     const std::uint64_t changesBefore = changes_;
     order.clear();
-    order.reserve(entries_.size() + pass.size());
+    order.reserve(entries_.size() + incoming.size());
     std::size_t comparisons = 0;
     // Asked after a comparison, before the next one reads a row again.
     const auto interrupted = [&]() -> std::optional<Merge> {
@@ -68,10 +69,11 @@ FileList::Merge FileList::mergedOrder(const std::vector<platform::native::ListRo
         return std::nullopt;
     };
     int old = 0;
-    for (const platform::native::ListRowText& added : pass) {
+    for (std::size_t added = 0; added < incoming.size(); ++added) {
         // Equal texts keep the older entry first.
+        const char* const text = incoming[added].text.c_str();
         const auto goesBefore = [&](int row) {
-            return platform::native::compareListText(added.text, entries_[slot(row)].text.c_str()) >= 0;
+            return platform::native::compareListText(text, entries_[slot(row)].text.c_str()) >= 0;
         };
         // Strides that double from the last place, then halves: a few
         // comparisons for a path among a long list, and one or two a path
@@ -101,7 +103,7 @@ FileList::Merge FileList::mergedOrder(const std::vector<platform::native::ListRo
         }
         for (; old < low; ++old)
             order.push_back(old);
-        order.push_back(oldCount + added.row);
+        order.push_back(oldCount + static_cast<int>(added));
     }
     for (; old < oldCount; ++old)
         order.push_back(old);
@@ -154,23 +156,42 @@ bool FileList::add(std::vector<std::string> paths, const std::function<bool()>& 
         pass.push_back({path.c_str(), static_cast<int>(pass.size())});
     if (!platform::native::sortListRows(pass, goOn))
         return false;
+    // The pass's entries in their order, made between turns as well, so
+    // that the step that shows them has only the list to move. Stamps go by
+    // the chooser's order; one taken by a pass that never lands is skipped.
+    std::vector<Entry> incoming;
+    incoming.reserve(paths.size());
+    const Stamp firstStamp = std::exchange(nextStamp_, nextStamp_ + paths.size());
+    for (const platform::native::ListRowText& row : pass) {
+        incoming.push_back({std::move(paths[slot(row.row)]), firstStamp + slot(row.row)});
+        if (incoming.size() % entriesBetweenQuestions == 0 && !goOn())
+            return false;
+    }
+    std::vector<platform::native::ListRowText>().swap(pass);
+    std::vector<std::string>().swap(paths);
     std::vector<int> order;
-    for (;;) {
-        const Merge merge = mergedOrder(pass, order, goOn);
+    for (Merge merge = Merge::ListChanged; !entries_.empty() && merge != Merge::Done;) {
+        merge = mergedOrder(incoming, order, goOn);
         if (merge == Merge::Stopped)
             return false;
-        if (merge == Merge::Done)
-            break;
     }
-    // The pass's rows go in at the end, then one merge from the back puts
-    // every entry in its place: each moves once, in order through memory,
-    // and no entry before the first new place moves at all. An entry from
-    // the list only ever moves back, onto a place the merge has left.
     ++changes_;
     const int oldCount = count();
-    const int total = oldCount + static_cast<int>(paths.size());
+    const int total = oldCount + static_cast<int>(incoming.size());
     if (observer_ != nullptr)
         observer_->rowsAboutToBeInserted(oldCount, total - 1);
+    // Into an empty list the pass goes as it is, however long.
+    if (entries_.empty()) {
+        entries_.swap(incoming);
+        if (observer_ != nullptr)
+            observer_->rowsInserted();
+        return true;
+    }
+    // Otherwise the pass's rows go in at the end, then one merge from the
+    // back puts every entry in its place: each moves once, in order through
+    // memory, and no entry before the first new place moves at all. An
+    // entry from the list only ever moves back, onto a place the merge has
+    // left.
     entries_.resize(slot(total));
     if (observer_ != nullptr)
         observer_->rowsInserted();
@@ -181,16 +202,13 @@ bool FileList::add(std::vector<std::string> paths, const std::function<bool()>& 
         for (int place = 0; place < total; ++place)
             placeOf[slot(order[slot(place)])] = place;
     }
-    const Stamp firstStamp = nextStamp_;
-    nextStamp_ += paths.size();
     for (int place = total - 1; place >= 0; --place) {
         const int from = order[slot(place)];
         if (from >= oldCount)
-            entries_[slot(place)] = {std::move(paths[slot(from - oldCount)]), firstStamp + slot(from - oldCount)};
+            entries_[slot(place)] = std::move(incoming[slot(from - oldCount)]);
         else if (from != place)
             entries_[slot(place)] = std::move(entries_[slot(from)]);
     }
-    std::vector<std::string>().swap(paths);
     if (observer_ != nullptr)
         observer_->rowsMoved(placeOf);
     return true;

@@ -64,10 +64,10 @@ private:
         Stamp stamp;
     };
     enum class Merge { Done, Stopped, ListChanged };
-    // The row order that puts the sorted `pass` among the entries, each
-    // after every entry that compares equal; the pass's rows are numbered
+    // The row order that puts the sorted `incoming` among the entries, each
+    // after every entry that compares equal; incoming rows are numbered
     // after the entries'. Stops where `goOn` says so or the list changes.
-    Merge mergedOrder(const std::vector<platform::native::ListRowText>& pass, std::vector<int>& order,
+    Merge mergedOrder(const std::vector<Entry>& incoming, std::vector<int>& order,
                       const std::function<bool()>& goOn) const;
 
     // Moves the entry at row order[i] to row i for every i.
