@@ -125,8 +125,10 @@ start_wine_program() {
 
 # --- Reading windows back ----------------------------------------------------
 
+# The limit only guards against a hang: on a busy machine starting a wine
+# process alone has taken longer than 20 s, which left a reading empty.
 rb() {
-  timeout 20 "$program_wine" "$readback" "$@" </dev/null 2>>"$work/readback.log"
+  timeout 120 "$program_wine" "$readback" "$@" </dev/null 2>>"$work/readback.log"
 }
 
 # Waits up to $2 seconds for a visible top-level window titled exactly $1 and
