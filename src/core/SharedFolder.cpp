@@ -2,14 +2,18 @@
 
 #include <cstring>
 
-std::size_t sharedFolderLength(const std::vector<platform::native::ListRowText>& rows,
-                               std::string_view separators)
+std::optional<std::size_t> sharedFolderLength(const std::vector<platform::native::ListRowText>& rows,
+                                              std::string_view separators, const std::function<bool()>& goOn)
 {
+    constexpr std::size_t rowsBetweenQuestions = 64;
     if (rows.empty())
         return 0;
     const char* const first = rows.front().text;
     std::size_t shared = std::strlen(first);
-    for (const platform::native::ListRowText& row : rows) {
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const platform::native::ListRowText& row = rows[at];
+        if (at % rowsBetweenQuestions == 0 && !goOn())
+            return std::nullopt;
         if (std::strncmp(row.text, first, shared) == 0)
             continue;
         std::size_t same = 0;

@@ -372,7 +372,10 @@ bool TextCollation::sort(std::vector<ListRowText>& rows, const std::function<boo
     // a second number taken after that folder, and only near-equal names
     // are collated in full.
     const bool cutsAtFolders = kind_ != Kind::CLibrary && cutsAfterSlash_;
-    const std::size_t from = cutsAtFolders ? sharedFolderLength(rows, "/") : 0;
+    const std::optional<std::size_t> shared = cutsAtFolders ? sharedFolderLength(rows, "/", goOn) : 0;
+    if (!shared)
+        return false;
+    const std::size_t from = *shared;
     struct Keyed {
         std::uint64_t key;
         std::uint64_t nameKey;
@@ -382,11 +385,13 @@ bool TextCollation::sort(std::vector<ListRowText>& rows, const std::function<boo
     };
     std::vector<Keyed> keyed;
     keyed.reserve(rows.size());
-    constexpr std::size_t rowsBetweenQuestions = 16;
+    constexpr std::size_t rowsBetweenQuestions = 4;
     for (const ListRowText& row : rows) {
         const char* const text = row.text + from;
         const char* const slash = cutsAtFolders ? std::strrchr(text, '/') : nullptr;
         keyed.push_back({0, 0, text, slash == nullptr ? 0 : static_cast<std::size_t>(slash + 1 - text), row.row});
+        if (keyed.size() % rowsBetweenQuestions == 0 && !goOn())
+            return false;
     }
     // Names in plain ASCII, by far the most common, are ranked from a table
     // at a fraction of a sort key's cost. The two kinds of number do not

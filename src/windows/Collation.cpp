@@ -10,6 +10,8 @@
 #include <array>
 #include <cstring>
 #include <cwchar>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,14 +63,18 @@ void appendWide(const char* utf8, std::wstring& texts)
 // Where a pass may be compared from: after the folder all its texts share,
 // unless a text goes on there with a character that belongs to the folder's
 // last one, which the comparison would then read differently.
-std::size_t comparedFrom(const std::vector<ListRowText>& rows, const SortKeys& keys)
+std::optional<std::size_t> comparedFrom(const std::vector<ListRowText>& rows, const SortKeys& keys,
+                                        const std::function<bool()>& goOn)
 {
     // '/' and '\\' never stand inside a UTF-8 sequence: the cut splits no
     // character.
-    const std::size_t shared = sharedFolderLength(rows, "\\/");
-    if (shared == 0)
-        return 0;
+    const std::optional<std::size_t> sharedOrStop = sharedFolderLength(rows, "\\/", goOn);
+    if (!sharedOrStop || *sharedOrStop == 0)
+        return sharedOrStop;
+    const std::size_t shared = *sharedOrStop;
     for (const ListRowText& row : rows) {
+        if (!goOn())
+            return std::nullopt;
         const auto lead = static_cast<unsigned char>(row.text[shared]);
         if (lead < 0x80)
             continue;
@@ -107,7 +113,10 @@ bool sortListRows(std::vector<ListRowText>& rows, const std::function<bool()>& g
     // in the same folder (the files of one subfolder of a tree) are told
     // apart by a second prefix taken after that folder.
     const SortKeys& keys = SortKeys::current();
-    const std::size_t from = comparedFrom(rows, keys);
+    const std::optional<std::size_t> comparedOrStop = comparedFrom(rows, keys, goOn);
+    if (!comparedOrStop)
+        return false;
+    const std::size_t from = *comparedOrStop;
     std::wstring texts;
     struct Keyed {
         SortKeyPrefix key;
@@ -122,11 +131,14 @@ bool sortListRows(std::vector<ListRowText>& rows, const std::function<bool()>& g
     for (const ListRowText& row : rows)
         units += std::strlen(row.text + from) + 1;
     texts.reserve(units);
+    // A sort key of a name outside printable ASCII is a call of its own to
+    // the system: the event loop is asked after every row.
     for (const ListRowText& row : rows) {
         keyed.push_back({{}, {}, texts.size(), 0, row});
         appendWide(row.text + from, texts);
+        if (!goOn())
+            return false;
     }
-    constexpr std::size_t rowsBetweenQuestions = 16;
     for (std::size_t at = 0; at < keyed.size(); ++at) {
         Keyed& entry = keyed[at];
         const wchar_t* const text = texts.c_str() + entry.wide;
@@ -136,7 +148,7 @@ bool sortListRows(std::vector<ListRowText>& rows, const std::function<bool()>& g
             entry.folder = separator + 1;
             entry.nameKey = keys.prefixOf(text + entry.folder);
         }
-        if (at % rowsBetweenQuestions == 0 && !goOn())
+        if (!goOn())
             return false;
     }
     const auto less = [&texts](const Keyed& left, const Keyed& right) {
