@@ -106,14 +106,9 @@ void reportScrollGaps(Report& report, const ScrollGaps& gaps)
     report.addTarget({"scroll gap, " + count(gaps.files) + " files", gaps.longestSeconds * 1000, 2, " ms longest", true, 16, " ms"});
 }
 
-void addEventLoopGapRow(Report& report, int files, double longestSeconds, const std::string& detail)
-{
-    report.addRow({"longest gap between event loop turns", count(files), milliseconds(longestSeconds), detail, "-"});
-}
-
 void reportEventLoopGap(Report& report, int files, double longestSeconds, const std::string& detail)
 {
-    addEventLoopGapRow(report, files, longestSeconds, detail);
+    report.addRow({"longest gap between event loop turns", count(files), milliseconds(longestSeconds), detail, "-"});
     report.addTarget({"event loop gap, " + count(files) + " files", longestSeconds * 1000, 2, " ms longest", true, 5, " ms"});
 }
 

@@ -84,10 +84,9 @@ void keepFastestPages(std::vector<BenchClock::duration>& fastest, const std::vec
 ScrollGaps scrollGapsOf(int files, const std::vector<BenchClock::duration>& pages);
 
 void reportEraseRun(Report& report, const EraseRunTimes& times, const std::string& system);
-// The rows alone, for a system whose targets for them are its own; the
+// The row alone, for a system whose targets for it are its own; the
 // report functions add the Linux program's targets.
 void addScrollGapsRow(Report& report, const ScrollGaps& gaps);
-void addEventLoopGapRow(Report& report, int files, double longestSeconds, const std::string& detail);
 void reportScrollGaps(Report& report, const ScrollGaps& gaps);
 void reportEventLoopGap(Report& report, int files, double longestSeconds, const std::string& detail);
 void reportListMemory(Report& report, const ListMemory& memory, const std::string& system);
