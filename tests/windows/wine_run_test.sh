@@ -9,6 +9,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 cache_dir=$2
+# shellcheck source=../support/processes.sh
 . "$here/../support/processes.sh"
 
 failures=0
@@ -79,12 +80,16 @@ until grep -q 'PASSED' "$work/killed.log"; do
   kill -0 "$runner" 2>/dev/null || break
   sleep 0.1
 done
-wine=$(wine_process_of "$runner") && wine_start=$(start_time_of "$wine") ||
+if wine=$(wine_process_of "$runner") && wine_start=$(start_time_of "$wine"); then
+  signal_running KILL "$wine" "$wine_start"
+else
   fail "killed: no wine process of the program was found"
-[ -n "${wine:-}" ] && signal_running KILL "$wine" "$wine_start"
+fi
+# The input closes so that the program, had it escaped the signal, ends
+# rather than hangs.
+exec 5>&-
 wait "$runner"
 status=$?
-exec 5>&-
 check killed "$status" nonzero "$work/killed.log" "wine was ended by SIGKILL"
 
 [ "$failures" -eq 0 ] || exit 1
