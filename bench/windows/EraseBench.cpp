@@ -27,7 +27,7 @@ std::string fileName(int number)
 
 std::vector<std::string> createEmptyFiles(const ScratchFolder& folder, int files)
 {
-    return createFiles(folder, files, fileName, [](int) { return std::string(); });
+    return createFiles(folder, files, fileName, [](int) { return std::size_t{0}; });
 }
 
 // Lists `files` fresh files, `refused` of them read-only, times the click

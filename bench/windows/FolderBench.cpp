@@ -23,7 +23,7 @@ std::string makeFolderOfFiles(const ScratchFolder& folder, int files)
 {
     createFiles(
         folder, files, [](int number) { return "file-" + std::to_string(number) + ".dat"; },
-        [](int) { return std::string(); });
+        [](int) { return std::size_t{0}; });
     return folder.path("");
 }
 

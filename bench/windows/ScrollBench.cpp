@@ -34,7 +34,7 @@ std::vector<std::string> createDocuments(const ScratchFolder& folder, int files)
             std::snprintf(name, sizeof name, "document-%07d%s", number, extensions[number % kinds]);
             return std::string(name);
         },
-        [](int number) { return std::string(static_cast<std::size_t>(number % 3000), 'x'); });
+        [](int number) { return static_cast<std::size_t>(number % 3000); });
 }
 
 // Counts the details the list asks for, so a scroll that drew fewer pages
