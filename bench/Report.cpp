@@ -23,11 +23,6 @@ std::string milliseconds(double seconds)
     return fixed(seconds * 1000, 1) + " ms";
 }
 
-std::string ratio(double program, double baseline)
-{
-    return fixed(program / baseline, 2) + "x";
-}
-
 std::string ratio(const PairedRatio& paired)
 {
     return fixed(paired.median, 2) + "x [" + fixed(paired.lowest, 2) + "-" + fixed(paired.highest, 2) + "]";

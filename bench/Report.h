@@ -45,11 +45,10 @@ private:
 // `value` with `decimals` digits after the point.
 std::string fixed(double value, int decimals);
 
-// The table's cells: a count, a time, a ratio of two times.
+// The table's cells: a count, a time, a ratio taken in pairs (the median,
+// then the lowest and highest pair's).
 std::string count(int value);
 std::string milliseconds(double seconds);
-std::string ratio(double program, double baseline);
-// A ratio taken in pairs: the median, then the lowest and highest pair's.
 std::string ratio(const PairedRatio& paired);
 
 // The target line of a ratio taken in pairs, judged on its median: `unit`
