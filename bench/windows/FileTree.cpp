@@ -109,8 +109,8 @@ bool madeNatively(const ScratchFolder& folder, const std::vector<std::string>& r
     // appears whole when it ends. The limit only guards a hang.
     const DWORD startedAt = GetTickCount();
     while (!work.exists("done.txt")) {
-        if (GetTickCount() - startedAt > 30 * 60 * 1000)
-            throw std::runtime_error("make_files.py did not end in half an hour");
+        if (GetTickCount() - startedAt > 10 * 60 * 1000)
+            throw std::runtime_error("make_files.py did not end in ten minutes");
         Sleep(10);
     }
     const std::string outcome = work.read("done.txt").value_or("");
