@@ -84,9 +84,11 @@ double timeBareRun(int files, int refused)
 
 EraseRunTimes measureEraseRun(WizardDriver& driver, int files, int rounds, int refused)
 {
-    const SideBySide times = sideBySide(
-        rounds, [&] { return timeProgramRun(driver, files, refused); }, [&] { return timeBareRun(files, refused); });
-    return {files, times.programSeconds, times.baselineSeconds, refused};
+    return {files,
+            sideBySide(
+                rounds, [&] { return timeProgramRun(driver, files, refused); },
+                [&] { return timeBareRun(files, refused); }),
+            refused};
 }
 
 namespace {

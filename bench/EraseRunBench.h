@@ -5,7 +5,7 @@
 class WizardDriver;
 
 // Erases `files` fresh empty files with the program and with the bare loop,
-// alternating, `rounds` times each; keeps the fastest of each. `refused` of
+// alternating, `rounds` pairs (leastPairs at least). `refused` of
 // them are read-only and refused. The driver starts and ends on the
 // add-files page with an empty list.
 EraseRunTimes measureEraseRun(WizardDriver& driver, int files, int rounds, int refused = 0);

@@ -12,23 +12,61 @@
 
 struct EraseRunTimes {
     int files;
-    double programSeconds;  // the erase run of the real window
-    double bareSeconds;     // the same system calls in a bare loop
+    // The erase run of the real window against the same system calls in a
+    // bare loop.
+    PairedRatio run;
     // Files among them that the erase refuses (read-only), the failure
     // message silenced at the first: each one listed, none shown.
     int refused = 0;
 };
 
-// The benchmark's one argument: measure the erase runs alone, in a fraction
-// of the whole's time.
-inline const char* const eraseOnlyOption = "erase";
+// The parts of the benchmark, by the names that run them alone, the same on
+// both systems; a part one system has no figure for is named there too.
+struct BenchPart {
+    const char* name;
+    const char* what;
+};
+inline constexpr BenchPart benchParts[] = {
+    {"erase", "erase runs against the bare loop, with and without refused files"},
+    {"gap", "the longest gap between event loop turns during an erase run"},
+    {"scroll", "scrolling a list of real files page by page"},
+    {"list", "adding chooser passes to the list against sorts and a bare list view"},
+    {"paste", "pasting files copied as Explorer copies them (Windows only)"},
+    {"folder", "adding a folder of files, and the event loop gap meanwhile"},
+    {"memory", "the list's memory per entry beyond its path text"},
+};
+
+// Which parts the arguments name, every part when they name none; throws,
+// naming the parts there are, on a name that is none of them.
+// "--small" among the arguments divides every count by smallDivisor: it
+// checks that the benchmark runs, in a fraction of the time, and its
+// figures are no measurement.
+struct BenchChoice {
+    bool chosen(const char* part) const;
+    std::vector<std::string> parts;  // empty: all
+};
+BenchChoice benchChoice(int argc, char** argv);
+
+inline constexpr int smallDivisor = 20;
+// `count` as this run measures it: divided when "--small" was given.
+int sized(int count);
 
 // Every `refusedEvery`-th file of an erase run is read-only; 0: none.
 int refusedEvery(int files, int refused);
 
+// How many pages of a long list a scroll steps through: the same pages each
+// time, spread evenly from the list's top to its end. Every page of a list
+// of 100,000 files would be thousands of steps, and no page's work depends
+// on where in the list it is.
+inline constexpr int scrollSamplePages = 250;
+
+// The top row of sample page `sample` of `scrollSamplePages`, for a list
+// whose top row goes from 0 to `lastTop`.
+int sampleTop(int sample, int lastTop);
+
 struct ScrollGaps {
     int files;
-    int pages;              // page steps from the top of the list to its end
+    int pages;              // page steps timed
     double longestSeconds;  // the longest stretch between two event loop turns
     double meanSeconds;     // the mean stretch: one page scrolled and drawn
     double medianSeconds;   // the typical page, which no stall of the machine moves
@@ -46,10 +84,9 @@ void keepFastestPages(std::vector<BenchClock::duration>& fastest, const std::vec
 ScrollGaps scrollGapsOf(int files, const std::vector<BenchClock::duration>& pages);
 
 void reportEraseRun(Report& report, const EraseRunTimes& times, const std::string& system);
-// The rows alone, for a system whose targets for them are its own; the
+// The row alone, for a system whose targets for it are its own; the
 // report functions add the Linux program's targets.
 void addScrollGapsRow(Report& report, const ScrollGaps& gaps);
-void addEventLoopGapRow(Report& report, int files, double longestSeconds, const std::string& detail);
 void reportScrollGaps(Report& report, const ScrollGaps& gaps);
 void reportEventLoopGap(Report& report, int files, double longestSeconds, const std::string& detail);
 void reportListMemory(Report& report, const ListMemory& memory, const std::string& system);

@@ -68,38 +68,39 @@ double timeBareWalk(const QByteArray& folder, int files)
 
 }  // namespace
 
-FolderAddTimes measureFolderAdd(WizardDriver& driver, int files, int rounds)
+namespace {
+
+double timeLongestGap(WizardDriver& driver, const QByteArray& folder, int files)
 {
-    const TempTree tree;
-    const QByteArray folder = makeFolderOfFiles(tree, files);
-    const SideBySide times = sideBySide(
-        rounds, [&] { return timeProgramAdd(driver, folder, files); }, [&] { return timeBareWalk(folder, files); });
-    return {files, times.programSeconds, times.baselineSeconds};
+    // A zero-interval timer fires once in every turn of the event loop.
+    std::vector<BenchClock::time_point> turns{BenchClock::now()};
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&turns] { turns.push_back(BenchClock::now()); });
+    probe.start();
+    driver.form().form().addDroppedFiles({folder.toStdString()});
+    turns.push_back(BenchClock::now());
+    probe.stop();
+    driver.expectNoMessage();
+    if (driver.form().fileList().count() != files)
+        throw std::runtime_error("the list did not take every file of the folder");
+    driver.clearList();
+    BenchClock::duration gap{};
+    for (std::size_t at = 1; at < turns.size(); ++at)
+        gap = std::max(gap, turns[at] - turns[at - 1]);
+    return std::chrono::duration<double>(gap).count();
 }
 
-double measureFolderAddGap(WizardDriver& driver, int files, int rounds)
+}  // namespace
+
+FolderTimes measureFolder(WizardDriver& driver, int files, int rounds)
 {
     const TempTree tree;
     const QByteArray folder = makeFolderOfFiles(tree, files);
+    const PairedRatio add = sideBySide(
+        rounds, [&] { return timeProgramAdd(driver, folder, files); }, [&] { return timeBareWalk(folder, files); });
     std::vector<double> longest;
-    for (int round = 0; round < rounds; ++round) {
-        // A zero-interval timer fires once in every turn of the event loop.
-        std::vector<BenchClock::time_point> turns{BenchClock::now()};
-        QTimer probe;
-        probe.setInterval(0);
-        QObject::connect(&probe, &QTimer::timeout, [&turns] { turns.push_back(BenchClock::now()); });
-        probe.start();
-        driver.form().form().addDroppedFiles({folder.toStdString()});
-        turns.push_back(BenchClock::now());
-        probe.stop();
-        driver.expectNoMessage();
-        if (driver.form().fileList().count() != files)
-            throw std::runtime_error("the list did not take every file of the folder");
-        driver.clearList();
-        BenchClock::duration gap{};
-        for (std::size_t at = 1; at < turns.size(); ++at)
-            gap = std::max(gap, turns[at] - turns[at - 1]);
-        longest.push_back(std::chrono::duration<double>(gap).count());
-    }
-    return fastest(longest);
+    for (int round = 0; round < rounds; ++round)
+        longest.push_back(timeLongestGap(driver, folder, files));
+    return {files, add, fastest(longest)};
 }

@@ -5,10 +5,9 @@
 class WizardDriver;
 
 // A folder of `files` empty files added through the window's drop handler,
-// against nftw's walk of it, alternating, `rounds` times; the fastest of
-// each. The driver starts and ends on the add-files page with an empty list.
-FolderAddTimes measureFolderAdd(WizardDriver& driver, int files, int rounds);
-
-// The longest the window went without an event loop turn while adding such a
-// folder; of `rounds` adds, the least.
-double measureFolderAddGap(WizardDriver& driver, int files, int rounds);
+// against nftw's walk of it, alternating, `rounds` pairs (leastPairs at
+// least); then the same folder added `rounds` times with the event loop
+// watched. Adding and walking leave the files as they were, so one folder
+// serves every round. The driver starts and ends on the add-files page with
+// an empty list.
+FolderTimes measureFolder(WizardDriver& driver, int files, int rounds);

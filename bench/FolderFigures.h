@@ -4,17 +4,17 @@
 
 #include <string>
 
-// The benchmark's argument that measures the folder figures alone.
-inline const char* const folderOnlyOption = "folder";
-
 // How a folder handed to the window goes into the report, on both systems.
 // `system` begins each target line: "" on Linux, "windows: " on Windows.
 
-struct FolderAddTimes {
+struct FolderTimes {
     int files;
-    double programSeconds;  // the folder added through the window's drop handler
-    double bareSeconds;     // the system's own walk of the same folder
+    // The folder added through the window's drop handler against the
+    // system's own walk of the same folder.
+    PairedRatio add;
+    // The longest the window went without an event loop turn while adding
+    // it; of the rounds, the least.
+    double longestGapSeconds;
 };
 
-void reportFolderAdd(Report& report, const FolderAddTimes& times, const std::string& system);
-void reportFolderAddGap(Report& report, int files, double longestSeconds, const std::string& system);
+void reportFolder(Report& report, const FolderTimes& times, const std::string& system);

@@ -41,25 +41,8 @@ double timeSort(const std::vector<std::string>& paths)
 ListAddTimes measureListAdd(WizardDriver& driver, int paths, int rounds)
 {
     const std::vector<std::string> chosen = chooserPaths(listFolder, paths);
-    std::vector<double> program;
-    std::vector<double> listSort;
-    std::vector<double> byteSort;
-    for (int round = 0; round < rounds; ++round) {
-        // Each round another side goes first, so a disturbance on the
-        // machine hits all three alike.
-        for (int turn = 0; turn < 3; ++turn) {
-            switch ((round + turn) % 3) {
-            case 0:
-                program.push_back(timeProgramAdd(driver, chosen));
-                break;
-            case 1:
-                listSort.push_back(timeSort(chosen));
-                break;
-            default:
-                byteSort.push_back(timeByteSort(chosen));
-                break;
-            }
-        }
-    }
-    return {paths, fastest(program), fastest(listSort), fastest(byteSort)};
+    const Rounds times = measureRounds(rounds, {[&] { return timeProgramAdd(driver, chosen); },
+                                                [&] { return timeSort(chosen); },
+                                                [&] { return timeByteSort(chosen); }});
+    return {paths, pairedRatio(times, 0, 1), pairedRatio(times, 0, 2)};
 }

@@ -10,19 +10,48 @@ double fastest(const std::vector<double>& rounds)
     return *std::min_element(rounds.cbegin(), rounds.cend());
 }
 
-std::vector<double> fastestOfEach(int rounds, const std::vector<std::function<double()>>& sides)
+Rounds measureRounds(int rounds, const std::vector<std::function<double()>>& sides)
 {
-    std::vector<std::vector<double>> times(sides.size());
-    for (int round = 0; round < rounds; ++round) {
+    Rounds times;
+    for (int round = 0; round < std::max(rounds, leastPairs); ++round) {
+        std::vector<double>& thisRound = times.emplace_back(sides.size());
         for (std::size_t step = 0; step < sides.size(); ++step) {
             const std::size_t side = (step + static_cast<std::size_t>(round)) % sides.size();
-            times[side].push_back(sides[side]());
+            thisRound[side] = sides[side]();
         }
     }
-    std::vector<double> fastestTimes;
-    for (const std::vector<double>& side : times)
-        fastestTimes.push_back(fastest(side));
-    return fastestTimes;
+    return times;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        throw std::invalid_argument("no values to take the median of");
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+PairedRatio pairedRatio(const std::vector<double>& program, const std::vector<double>& baseline)
+{
+    if (program.size() != baseline.size() || program.empty())
+        throw std::invalid_argument("pairs need as many figures on each side, and one at least");
+    std::vector<double> ratios;
+    for (std::size_t at = 0; at < program.size(); ++at)
+        ratios.push_back(program[at] / baseline[at]);
+    const auto [lowest, highest] = std::minmax_element(ratios.cbegin(), ratios.cend());
+    return {median(program), median(baseline), median(ratios), *lowest, *highest, static_cast<int>(ratios.size())};
+}
+
+PairedRatio pairedRatio(const Rounds& rounds, std::size_t program, std::size_t baseline)
+{
+    std::vector<double> programTimes;
+    std::vector<double> baselineTimes;
+    for (const std::vector<double>& round : rounds) {
+        programTimes.push_back(round.at(program));
+        baselineTimes.push_back(round.at(baseline));
+    }
+    return pairedRatio(programTimes, baselineTimes);
 }
 
 double timeByteSort(const std::vector<std::string>& paths)

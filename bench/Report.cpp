@@ -23,9 +23,15 @@ std::string milliseconds(double seconds)
     return fixed(seconds * 1000, 1) + " ms";
 }
 
-std::string ratio(double program, double baseline)
+std::string ratio(const PairedRatio& paired)
 {
-    return fixed(program / baseline, 2) + "x";
+    return fixed(paired.median, 2) + "x [" + fixed(paired.lowest, 2) + "-" + fixed(paired.highest, 2) + "]";
+}
+
+Target pairedTarget(std::string name, const PairedRatio& paired, std::string unit, double limit)
+{
+    return {std::move(name), paired.median, 2, std::move(unit), false, limit, "x",
+            "pairs " + fixed(paired.lowest, 2) + "-" + fixed(paired.highest, 2) + "x of " + count(paired.pairs)};
 }
 
 bool Target::met() const
@@ -89,7 +95,8 @@ void Report::print(std::ostream& out) const
     for (const Target& target : targets_) {
         std::ostringstream limit;
         limit << target.limit;
-        out << target.name << ": " << fixed(target.measured, target.decimals) << target.unit << " (target "
+        out << target.name << ": " << fixed(target.measured, target.decimals) << target.unit
+            << (target.spread.empty() ? "" : ", " + target.spread) << " (target "
             << (target.strictlyBelow ? "<" : "<=") << ' ' << limit.str() << target.limitUnit << ")\n";
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Measure.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +16,9 @@ struct Target {
     bool strictlyBelow;     // "<" instead of "<="
     double limit;
     std::string limitUnit;  // follows the limit: "x", " ms"
+    // For a ratio taken in pairs, the lowest and highest pair's, printed
+    // beside the median that is judged; empty otherwise.
+    std::string spread = {};
 
     bool met() const;
 };
@@ -40,7 +45,12 @@ private:
 // `value` with `decimals` digits after the point.
 std::string fixed(double value, int decimals);
 
-// The table's cells: a count, a time, a ratio of two times.
+// The table's cells: a count, a time, a ratio taken in pairs (the median,
+// then the lowest and highest pair's).
 std::string count(int value);
 std::string milliseconds(double seconds);
-std::string ratio(double program, double baseline);
+std::string ratio(const PairedRatio& paired);
+
+// The target line of a ratio taken in pairs, judged on its median: `unit`
+// follows the measured number, "x" the limit.
+Target pairedTarget(std::string name, const PairedRatio& paired, std::string unit, double limit);

@@ -55,40 +55,54 @@ protected:
     }
 };
 
-// The stretch before each page step, from the top of the list to its end.
-std::vector<BenchClock::duration> timeScroll(QTableView& view, int files)
+// The stretch of each sample page step: the turn that steps a page, until
+// the next turn. Between two samples one turn jumps to the next sample's
+// top, untimed.
+std::vector<BenchClock::duration> timeScroll(QTableView& view)
 {
     QScrollBar& bar = *view.verticalScrollBar();
+    const int lastTop = bar.maximum() - bar.pageStep();
+    if (lastTop <= bar.minimum())
+        throw std::runtime_error("the list is too short to scroll by pages");
     bar.setValue(bar.minimum());
     QCoreApplication::processEvents();
     const PaintCounter painted(*view.viewport());
 
     // A zero-interval timer fires once in every turn of the event loop: its
-    // timestamps are the turns, and each turn scrolls one page, drawn before
-    // the next.
-    std::vector<BenchClock::time_point> turns;
-    turns.reserve(static_cast<std::size_t>(files));
+    // timestamps are the turns.
+    std::vector<BenchClock::duration> gaps;
+    gaps.reserve(scrollSamplePages);
+    int sample = 0;
+    bool stepped = false;
+    BenchClock::time_point stepTurn;
     QEventLoop loop;
     QTimer step;
     step.setInterval(0);
     QObject::connect(&step, &QTimer::timeout, [&] {
-        turns.push_back(BenchClock::now());
-        if (bar.value() == bar.maximum())
-            loop.quit();
-        else
-            bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+        const BenchClock::time_point now = BenchClock::now();
+        if (stepped) {
+            gaps.push_back(now - stepTurn);
+            stepped = false;
+            if (++sample == scrollSamplePages) {
+                loop.quit();
+                return;
+            }
+        }
+        const int top = bar.minimum() + sampleTop(sample, lastTop - bar.minimum());
+        if (bar.value() != top) {
+            bar.setValue(top);
+            return;
+        }
+        stepTurn = now;
+        stepped = true;
+        bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
     });
     step.start();
     loop.exec();
     step.stop();
 
-    const int pages = static_cast<int>(turns.size()) - 1;
-    if (pages < files / std::max(1, bar.pageStep()) || painted.paints < pages)
-        throw std::runtime_error("the scroll stepped or drew fewer pages than the list holds");
-    std::vector<BenchClock::duration> gaps;
-    gaps.reserve(static_cast<std::size_t>(pages));
-    for (std::size_t at = 1; at < turns.size(); ++at)
-        gaps.push_back(turns[at] - turns[at - 1]);
+    if (painted.paints < scrollSamplePages)
+        throw std::runtime_error("the scroll drew fewer pages than it stepped");
     return gaps;
 }
 
@@ -116,7 +130,7 @@ ScrollGaps measureScrollGaps(WizardDriver& driver, int files, int rounds)
 
     std::vector<BenchClock::duration> fastest;
     for (int round = 0; round < rounds; ++round)
-        keepFastestPages(fastest, timeScroll(*view, files));
+        keepFastestPages(fastest, timeScroll(*view));
     expectDetailsShown(*view);
     driver.clearList();
     return scrollGapsOf(files, fastest);

@@ -33,9 +33,9 @@ void measureEraseRuns(WizardDriver& driver, Report& report)
         int rounds;
     };
     for (const Size size : {Size{10'000, 5}, Size{100'000, 3}}) {
-        reportEraseRun(report, measureEraseRun(driver, size.files, size.rounds), "");
+        reportEraseRun(report, measureEraseRun(driver, sized(size.files), size.rounds), "");
     }
-    reportEraseRun(report, measureEraseRun(driver, 100'000, 3, 10'000), "");
+    reportEraseRun(report, measureEraseRun(driver, sized(100'000), 3, sized(10'000)), "");
 }
 
 // The list is measured in plain byte order, where comparing costs least and
@@ -61,20 +61,21 @@ void measureLists(WizardDriver& driver, Report& report)
         if (!collation.active())
             throw std::runtime_error("the " + locale + " locale is not installed");
         for (const Size size : {Size{10'000, 5}, Size{100'000, 3}, Size{1'000'000, 3}}) {
-            const ListAddTimes times = measureListAdd(driver, size.paths, size.rounds);
+            const ListAddTimes times = measureListAdd(driver, sized(size.paths), size.rounds);
             report.addRow({"add files vs one sort, " + locale, count(times.paths),
-                           milliseconds(times.programSeconds), milliseconds(times.sortSeconds),
-                           ratio(times.programSeconds, times.sortSeconds)});
+                           milliseconds(times.againstSort.programSeconds),
+                           milliseconds(times.againstSort.baselineSeconds), ratio(times.againstSort)});
             report.addRow({"add files vs one byte sort, " + locale, count(times.paths),
-                           milliseconds(times.programSeconds), milliseconds(times.byteSortSeconds),
-                           ratio(times.programSeconds, times.byteSortSeconds)});
-            report.addTarget({"list in " + locale + ", " + count(times.paths) + " paths",
-                              times.programSeconds / times.sortSeconds, 2, "x one sort", false, 2, "x"});
+                           milliseconds(times.againstByteSort.programSeconds),
+                           milliseconds(times.againstByteSort.baselineSeconds), ratio(times.againstByteSort)});
+            report.addTarget(pairedTarget("list in " + locale + ", " + count(times.paths) + " paths",
+                                          times.againstSort, "x one sort", 2));
             // A language order costs more than bytes, but the list may not
             // make the user wait much longer for it.
             if (locale != "C")
-                report.addTarget({"list in " + locale + " against a byte sort, " + count(times.paths) + " paths",
-                                  times.programSeconds / times.byteSortSeconds, 2, "x", false, 3, "x"});
+                report.addTarget(pairedTarget("list in " + locale + " against a byte sort, " + count(times.paths) +
+                                                  " paths",
+                                              times.againstByteSort, "x", 3));
         }
     }
 }
@@ -82,26 +83,24 @@ void measureLists(WizardDriver& driver, Report& report)
 void measureMemory(Report& report)
 {
     for (const int entries : {100'000, 1'000'000})
-        reportListMemory(report, measureListMemory(entries), "");
+        reportListMemory(report, measureListMemory(sized(entries)), "");
 }
 
 void measureResponsiveness(WizardDriver& driver, Report& report)
 {
-    const int files = 100'000;
+    const int files = sized(100'000);
     const EventLoopGaps gaps = measureEventLoopGaps(driver, files, 3);
     reportEventLoopGap(report, files, gaps.longestSeconds, milliseconds(gaps.longestCpuSeconds) + " on CPU");
 }
 
 void measureScrolling(WizardDriver& driver, Report& report)
 {
-    reportScrollGaps(report, measureScrollGaps(driver, 100'000, 3));
+    reportScrollGaps(report, measureScrollGaps(driver, sized(100'000), 3));
 }
 
 void measureFolders(WizardDriver& driver, Report& report)
 {
-    const int files = 100'000;
-    reportFolderAdd(report, measureFolderAdd(driver, files, 3), "");
-    reportFolderAddGap(report, files, measureFolderAddGap(driver, files, 3), "");
+    reportFolder(report, measureFolder(driver, sized(100'000), 3), "");
 }
 
 using Figure = void (*)(WizardDriver&, Report&);
@@ -109,17 +108,13 @@ struct NamedFigure {
     const char* name;
     Figure measure;
 };
-// In the order they run; the arguments, when there are any, pick some by name.
+// In the order they run, named as in benchParts; the Linux program has no
+// paste figure of its own.
 const NamedFigure figures[] = {
-    {eraseOnlyOption, measureEraseRuns},   {"gap", measureResponsiveness}, {"scroll", measureScrolling},
-    {"list", measureLists},        {"folder", measureFolders},
+    {"erase", measureEraseRuns}, {"gap", measureResponsiveness}, {"scroll", measureScrolling},
+    {"list", measureLists},      {"folder", measureFolders},
     {"memory", [](WizardDriver&, Report& report) { measureMemory(report); }},
 };
-
-bool chosen(const char* figure, int argc, char** argv)
-{
-    return argc < 2 || std::any_of(argv + 1, argv + argc, [figure](const char* name) { return std::strcmp(name, figure) == 0; });
-}
 
 }  // namespace
 
@@ -134,12 +129,15 @@ int main(int argc, char** argv)
         if (argc == 3 && std::strcmp(argv[1], memoryChildOption) == 0)
             return runMemoryChild(std::atoi(argv[2]));
 
-        Report report({"measure", "N", "program", "baseline", "ratio"});
+        const BenchChoice choice = benchChoice(argc, argv);
+        Report report({"measure", "N", "program", "baseline", "ratio [pairs]"});
         WizardDriver driver;
         driver.toAddFilesPage();
         for (const NamedFigure& figure : figures)
-            if (chosen(figure.name, argc, argv))
+            if (choice.chosen(figure.name))
                 figure.measure(driver, report);
+        if (choice.chosen("paste"))
+            std::cout << "paste: measured on Windows only\n\n";
         report.print(std::cout);
         return report.allTargetsMet() ? 0 : 1;
     } catch (const std::exception& error) {

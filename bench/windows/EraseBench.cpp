@@ -27,7 +27,7 @@ std::string fileName(int number)
 
 std::vector<std::string> createEmptyFiles(const ScratchFolder& folder, int files)
 {
-    return createFiles(folder, files, fileName, [](int) { return std::string(); });
+    return createFiles(folder, files, fileName, [](int) { return std::size_t{0}; });
 }
 
 // Lists `files` fresh files, `refused` of them read-only, times the click
@@ -136,25 +136,33 @@ EraseRunTimesWithWindow measureEraseRun(WindowDriver& driver, int files, int rou
 {
     const BareEraseWindow bare(driver.progressBar());
     const BareEraser eraseWithWindow = [&bare](const std::vector<std::wstring>& paths) { return bare.erase(paths); };
-    const std::vector<double> times =
-        fastestOfEach(rounds, {[&] { return timeProgramRun(driver, files, 0); },
-                               [&] { return timeBareRun(files, 0, eraseBare); },
-                               [&] { return timeBareRun(files, 0, eraseWithWindow); }});
-    return {{files, times[0], times[1]}, times[2]};
+    const Rounds times = measureRounds(rounds, {[&] { return timeProgramRun(driver, files, 0); },
+                                                [&] { return timeBareRun(files, 0, eraseBare); },
+                                                [&] { return timeBareRun(files, 0, eraseWithWindow); }});
+    return {{files, pairedRatio(times, 0, 1)}, pairedRatio(times, 0, 2)};
 }
 
 EraseRunTimes measureRefusingEraseRun(WindowDriver& driver, int files, int rounds, int refused)
 {
-    const SideBySide times = sideBySide(
-        rounds, [&] { return timeProgramRun(driver, files, refused); },
-        [&] { return timeBareRun(files, refused, eraseBare); });
-    return {files, times.programSeconds, times.baselineSeconds, refused};
+    return {files,
+            sideBySide(
+                rounds, [&] { return timeProgramRun(driver, files, refused); },
+                [&] { return timeBareRun(files, refused, eraseBare); }),
+            refused};
 }
 
 EventLoopGapTimes measureEventLoopGaps(WindowDriver& driver, int files, int rounds)
 {
     const BareEraseWindow bare(driver.progressBar());
-    const auto longest = [](const EventLoopGaps& gaps) { return gaps.longestSeconds; };
-    return {leastOf(rounds, [&] { return timeProgramGaps(driver, files); }, longest),
-            leastOf(rounds, [&] { return timeBareGaps(bare, files); }, longest)};
+    std::vector<EventLoopGaps> program;
+    std::vector<EventLoopGaps> bareGaps;
+    const Rounds longest =
+        measureRounds(rounds, {[&] { return program.emplace_back(timeProgramGaps(driver, files)).longestSeconds; },
+                               [&] { return bareGaps.emplace_back(timeBareGaps(bare, files)).longestSeconds; }});
+    const auto least = [](const std::vector<EventLoopGaps>& runs) {
+        return *std::min_element(runs.cbegin(), runs.cend(), [](const EventLoopGaps& left, const EventLoopGaps& right) {
+            return left.longestSeconds < right.longestSeconds;
+        });
+    };
+    return {least(program), least(bareGaps), pairedRatio(longest, 0, 1)};
 }

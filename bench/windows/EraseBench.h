@@ -5,13 +5,13 @@
 class WindowDriver;
 
 struct EraseRunTimesWithWindow {
-    EraseRunTimes loop;            // the program against the bare loop
-    double bareWithWindowSeconds;  // the bare loop with a window's turns and bar
+    EraseRunTimes loop;          // the program against the bare loop
+    PairedRatio againstWindow;   // the program against the bare loop with a window's turns and bar
 };
 
 // Erases `files` fresh empty files with the program, with the bare loop and
-// with the bare loop with a window, by turns, `rounds` times each; keeps the
-// fastest of each. The driver starts and ends on the add-files page with an
+// with the bare loop with a window, by turns, `rounds` rounds (leastPairs at
+// least). The driver starts and ends on the add-files page with an
 // empty list.
 EraseRunTimesWithWindow measureEraseRun(WindowDriver& driver, int files, int rounds);
 
@@ -26,13 +26,16 @@ struct EventLoopGaps {
 };
 
 struct EventLoopGapTimes {
+    // Of the rounds, the run with the shortest longest stretch, since a
+    // stall of the machine is no stall of the program.
     EventLoopGaps program;
     EventLoopGaps bare;  // the bare loop with a window
+    // The program's longest stretch against the bare loop's, round by round.
+    PairedRatio longest;
 };
 
 // The longest the window went without a message-loop turn while erasing
 // `files` files, from the click that starts the run to its end, and the
-// same of the bare loop with a window; of `rounds` runs each, the one with
-// the shortest such stretch, since a stall of the machine is no stall of
-// the program.
+// same of the bare loop with a window, by turns, `rounds` rounds (leastPairs
+// at least).
 EventLoopGapTimes measureEventLoopGaps(WindowDriver& driver, int files, int rounds);

@@ -23,7 +23,7 @@ std::string makeFolderOfFiles(const ScratchFolder& folder, int files)
 {
     createFiles(
         folder, files, [](int number) { return "file-" + std::to_string(number) + ".dat"; },
-        [](int) { return std::string(); });
+        [](int) { return std::size_t{0}; });
     return folder.path("");
 }
 
@@ -79,19 +79,10 @@ double timeBareWalk(const std::string& folder, int files)
 
 }  // namespace
 
-FolderAddTimes measureFolderAdd(WindowDriver& driver, int files, int rounds)
-{
-    const ScratchFolder scratch;
-    const std::string folder = makeFolderOfFiles(scratch, files);
-    const SideBySide times = sideBySide(
-        rounds, [&] { return timeProgramAdd(driver, folder, files); }, [&] { return timeBareWalk(folder, files); });
-    return {files, times.programSeconds, times.baselineSeconds};
-}
+namespace {
 
-double measureFolderAddGap(WindowDriver& driver, int files)
+double timeLongestGap(WindowDriver& driver, const std::string& folder, int files)
 {
-    const ScratchFolder scratch;
-    const std::string folder = makeFolderOfFiles(scratch, files);
     std::vector<BenchClock::time_point> turns;
     {
         TurnProbe probe;
@@ -110,4 +101,15 @@ double measureFolderAddGap(WindowDriver& driver, int files)
     for (std::size_t at = 1; at < turns.size(); ++at)
         longest = std::max(longest, turns[at] - turns[at - 1]);
     return std::chrono::duration<double>(longest).count();
+}
+
+}  // namespace
+
+FolderTimes measureFolder(WindowDriver& driver, int files, int rounds)
+{
+    const ScratchFolder scratch;
+    const std::string folder = makeFolderOfFiles(scratch, files);
+    const PairedRatio add = sideBySide(
+        rounds, [&] { return timeProgramAdd(driver, folder, files); }, [&] { return timeBareWalk(folder, files); });
+    return {files, add, timeLongestGap(driver, folder, files)};
 }

@@ -55,8 +55,8 @@ std::unique_ptr<BareListView> bareListLikeProgram(WindowDriver& driver)
 ListAddTimes measureListAdd(WindowDriver& driver, BareListView& bare, int paths, int rounds)
 {
     const std::vector<std::string> chosen = chooserPaths(listFolder, paths);
-    const std::vector<double> times = fastestOfEach(rounds, {[&] { return timeProgramAdd(driver, chosen); },
-                                                             [&] { return timeByteSort(chosen); },
-                                                             [&] { return timeBareAdd(bare, chosen); }});
-    return {paths, times[0], times[1], times[2]};
+    const Rounds times = measureRounds(rounds, {[&] { return timeProgramAdd(driver, chosen); },
+                                                [&] { return timeByteSort(chosen); },
+                                                [&] { return timeBareAdd(bare, chosen); }});
+    return {paths, pairedRatio(times, 0, 1), pairedRatio(times, 0, 2)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BareListView.h"
+#include "Measure.h"
 
 #include <memory>
 #include <string>
@@ -10,11 +11,13 @@ class WindowDriver;
 // Where the paths of a measured pass are, as the chooser gives them.
 inline const std::string listFolder = "C:\\Users\\user\\Documents\\Quarterly reports\\";
 
+// "&Add files" with every path in one chooser pass, until drawn, against
+// one sort of the same paths in byte order, and against the bare list view:
+// the paths sorted in byte order, counted and drawn.
 struct ListAddTimes {
     int paths;
-    double programSeconds;   // "&Add files" with every path in one chooser pass, until drawn
-    double byteSortSeconds;  // one sort of the same paths in byte order
-    double bareSeconds;      // the bare list view: the paths sorted in byte order, counted and drawn
+    PairedRatio againstByteSort;
+    PairedRatio againstBare;
 };
 
 // A bare list view like the program's while it holds more rows than it
@@ -22,6 +25,6 @@ struct ListAddTimes {
 // ends on the add-files page with an empty list.
 std::unique_ptr<BareListView> bareListLikeProgram(WindowDriver& driver);
 
-// Fastest of `rounds` each, the three measured by turns. The driver starts
+// `rounds` rounds (leastPairs at least), the three measured by turns. The driver starts
 // and ends on the add-files page with an empty list.
 ListAddTimes measureListAdd(WindowDriver& driver, BareListView& bare, int paths, int rounds);

@@ -47,8 +47,7 @@ PasteTimes measurePaste(WindowDriver& driver, int files, int rounds)
     const std::vector<std::string> names = chooserPaths({}, files);
     const std::vector<std::string> paths = createFiles(
         folder, files, [&names](int number) { return names[static_cast<std::size_t>(number)]; },
-        [](int) { return std::string(); });
-    const SideBySide times = sideBySide(
-        rounds, [&] { return timeProgramPaste(driver, paths); }, [&] { return timeBaseline(paths); });
-    return {files, times.programSeconds, times.baselineSeconds};
+        [](int) { return std::size_t{0}; });
+    return {files, sideBySide(
+                       rounds, [&] { return timeProgramPaste(driver, paths); }, [&] { return timeBaseline(paths); })};
 }

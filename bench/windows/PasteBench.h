@@ -1,14 +1,17 @@
 #pragma once
 
+#include "Measure.h"
+
 class WindowDriver;
 
+// Ctrl+V with the files on the clipboard, until the list holds them, against
+// one byte sort of the same paths and one existence check each.
 struct PasteTimes {
     int files;
-    double programSeconds;   // Ctrl+V with the files on the clipboard, until the list holds them
-    double baselineSeconds;  // one byte sort of the same paths and one existence check each
+    PairedRatio paste;
 };
 
 // `files` real files copied as Explorer copies them and pasted into the
-// list, fastest of `rounds` against its baseline. The driver starts and
+// list, against its baseline, `rounds` pairs (leastPairs at least). The driver starts and
 // ends on the add-files page with an empty list.
 PasteTimes measurePaste(WindowDriver& driver, int files, int rounds);

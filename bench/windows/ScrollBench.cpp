@@ -34,7 +34,7 @@ std::vector<std::string> createDocuments(const ScratchFolder& folder, int files)
             std::snprintf(name, sizeof name, "document-%07d%s", number, extensions[number % kinds]);
             return std::string(name);
         },
-        [](int number) { return std::string(static_cast<std::size_t>(number % 3000), 'x'); });
+        [](int number) { return static_cast<std::size_t>(number % 3000); });
 }
 
 // Counts the details the list asks for, so a scroll that drew fewer pages
@@ -67,34 +67,36 @@ private:
     HWND parent_;
 };
 
-bool atEnd(HWND list, int files)
-{
-    const auto top = static_cast<int>(SendMessageW(list, LVM_GETTOPINDEX, 0, 0));
-    const auto perPage = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
-    return top + perPage >= files;
-}
-
-// The stretch of each page step, from the top of the list to its end.
+// The stretch of each sample page step: the turn that takes the step and
+// draws what came into view. Between two samples the list jumps to the next
+// sample's page, untimed.
 std::vector<BenchClock::duration> timeScroll(HWND list, int files)
 {
+    const auto perPage = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
+    const int lastTop = files - 2 * std::max(1, perPage);
+    if (perPage < 1 || lastTop <= 0)
+        throw std::runtime_error("the list is too short to scroll by pages");
     SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
     platform::native::processMessages();
     const DetailsCounter details(list);
-    std::vector<BenchClock::time_point> turns{BenchClock::now()};
-    while (!atEnd(list, files)) {
+    std::vector<BenchClock::duration> gaps;
+    gaps.reserve(scrollSamplePages);
+    for (int sample = 0; sample < scrollSamplePages; ++sample) {
+        // The sample's page comes into view at the bottom of the list.
+        SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(sampleTop(sample, lastTop) + perPage - 1), FALSE);
+        platform::native::processMessages();
+        const auto top = static_cast<int>(SendMessageW(list, LVM_GETTOPINDEX, 0, 0));
+        const BenchClock::time_point start = BenchClock::now();
         // Posted, as the scroll bar posts it; the turn takes it and draws
         // what came into view.
         PostMessageW(list, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
         platform::native::processMessages();
-        turns.push_back(BenchClock::now());
+        gaps.push_back(BenchClock::now() - start);
+        if (static_cast<int>(SendMessageW(list, LVM_GETTOPINDEX, 0, 0)) <= top)
+            throw std::runtime_error("a page step did not scroll the list");
     }
-    const int pages = static_cast<int>(turns.size()) - 1;
-    const auto perPage = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
-    if (pages < files / std::max(1, perPage) || details.asked < pages)
-        throw std::runtime_error("the scroll stepped or drew fewer pages than the list holds");
-    std::vector<BenchClock::duration> gaps;
-    for (std::size_t at = 1; at < turns.size(); ++at)
-        gaps.push_back(turns[at] - turns[at - 1]);
+    if (details.asked < scrollSamplePages)
+        throw std::runtime_error("the scroll drew fewer pages than it stepped");
     return gaps;
 }
 
@@ -119,15 +121,37 @@ ScrollTimes measureScrollGaps(WindowDriver& driver, BareListView& bare, int file
     platform::native::processMessages();
     driver.expectListed(static_cast<std::size_t>(files));
     bare.setRows(paths, detailsOfEach(paths));
+    std::vector<std::vector<BenchClock::duration>> programRounds;
+    std::vector<std::vector<BenchClock::duration>> bareRounds;
+    // measureRounds for its turns alone: a scroll's figures are its pages'.
+    measureRounds(rounds, {[&] {
+                               programRounds.push_back(timeScroll(driver.listView(), files));
+                               return 0.0;
+                           },
+                           [&] {
+                               bare.show();
+                               bareRounds.push_back(timeScroll(bare.listView(), files));
+                               bare.hide();
+                               return 0.0;
+                           }});
     std::vector<BenchClock::duration> program;
     std::vector<BenchClock::duration> bareView;
-    for (int round = 0; round < rounds; ++round) {
-        keepFastestPages(program, timeScroll(driver.listView(), files));
-        bare.show();
-        keepFastestPages(bareView, timeScroll(bare.listView(), files));
-        bare.hide();
+    std::vector<double> programMedians;
+    std::vector<double> bareMedians;
+    std::vector<double> programLongest;
+    std::vector<double> bareLongest;
+    for (std::size_t round = 0; round < programRounds.size(); ++round) {
+        keepFastestPages(program, programRounds[round]);
+        keepFastestPages(bareView, bareRounds[round]);
+        const ScrollGaps programRound = scrollGapsOf(files, programRounds[round]);
+        const ScrollGaps bareRound = scrollGapsOf(files, bareRounds[round]);
+        programMedians.push_back(programRound.medianSeconds);
+        bareMedians.push_back(bareRound.medianSeconds);
+        programLongest.push_back(programRound.longestSeconds);
+        bareLongest.push_back(bareRound.longestSeconds);
     }
     bare.setRows({});
     driver.clearList();
-    return {scrollGapsOf(files, program), scrollGapsOf(files, bareView)};
+    return {scrollGapsOf(files, program), scrollGapsOf(files, bareView), pairedRatio(programMedians, bareMedians),
+            pairedRatio(programLongest, bareLongest)};
 }

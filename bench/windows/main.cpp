@@ -28,61 +28,56 @@ namespace {
 const std::string prefix = "windows: ";
 
 // The program's figure beside its bare counterpart's.
-void addBareRow(Report& report, const std::string& measure, int size, double programSeconds, double bareSeconds)
+void addBareRow(Report& report, const std::string& measure, int size, const PairedRatio& paired)
 {
-    report.addRow({measure, count(size), milliseconds(programSeconds), milliseconds(bareSeconds),
-                   ratio(programSeconds, bareSeconds)});
+    report.addRow({measure, count(size), milliseconds(paired.programSeconds), milliseconds(paired.baselineSeconds),
+                   ratio(paired)});
 }
 
-void addBareTarget(Report& report, const std::string& name, double programSeconds, double bareSeconds, double limit)
+void addBareTarget(Report& report, const std::string& name, const PairedRatio& paired, double limit)
 {
-    report.addTarget({prefix + name, programSeconds / bareSeconds, 2, "x", false, limit, "x"});
+    report.addTarget(pairedTarget(prefix + name, paired, "x", limit));
 }
 
 void measureEraseRuns(WindowDriver& driver, Report& report)
 {
-    struct Size {
-        int files;
-        int rounds;
-    };
-    for (const Size size : {Size{10'000, 1}, Size{100'000, 1}}) {
-        const EraseRunTimesWithWindow times = measureEraseRun(driver, size.files, size.rounds);
+    for (const int files : {10'000, 100'000}) {
+        const EraseRunTimesWithWindow times = measureEraseRun(driver, sized(files), leastPairs);
         reportEraseRun(report, times.loop, prefix);
-        addBareRow(report, "erase run vs bare loop with a window", size.files, times.loop.programSeconds,
-                   times.bareWithWindowSeconds);
-        if (size.files == 100'000)
-            addBareTarget(report, "erase run against a bare loop with a window, 100000 files",
-                          times.loop.programSeconds, times.bareWithWindowSeconds, 1.15);
+        addBareRow(report, "erase run vs bare loop with a window", sized(files), times.againstWindow);
+        if (files == 100'000)
+            addBareTarget(report, "erase run against a bare loop with a window, " + count(sized(files)) + " files",
+                          times.againstWindow, 1.15);
     }
-    reportEraseRun(report, measureRefusingEraseRun(driver, 100'000, 1, 10'000), prefix);
+    reportEraseRun(report, measureRefusingEraseRun(driver, sized(100'000), leastPairs, sized(10'000)), prefix);
 }
 
 void measureResponsiveness(WindowDriver& driver, Report& report)
 {
-    const int files = 100'000;
-    const EventLoopGapTimes gaps = measureEventLoopGaps(driver, files, 1);
+    const int files = sized(100'000);
+    const EventLoopGapTimes gaps = measureEventLoopGaps(driver, files, leastPairs);
     const auto detail = [](const EventLoopGaps& run) {
         return milliseconds(run.longestWaitSeconds) + " waited, " + count(run.turns) + " turns";
     };
-    addEventLoopGapRow(report, files, gaps.program.longestSeconds, detail(gaps.program));
+    report.addRow({"longest gap between event loop turns", count(files), milliseconds(gaps.program.longestSeconds),
+                   detail(gaps.program), ratio(gaps.longest)});
     report.addRow({"longest gap between turns, bare loop with a window", count(files),
                    milliseconds(gaps.bare.longestSeconds), detail(gaps.bare), "-"});
-    addBareTarget(report, "event loop gap against a bare loop with a window, 100000 files",
-                  gaps.program.longestSeconds, gaps.bare.longestSeconds, 1.5);
+    addBareTarget(report, "event loop gap against a bare loop with a window, " + count(files) + " files",
+                  gaps.longest, 1.5);
 }
 
 void measureScrolling(WindowDriver& driver, BareListView& bare, Report& report)
 {
-    const ScrollTimes times = measureScrollGaps(driver, bare, 100'000, 1);
+    const ScrollTimes times = measureScrollGaps(driver, bare, sized(100'000), leastPairs);
+    const int files = times.program.files;
     addScrollGapsRow(report, times.program);
-    addBareRow(report, "scroll, median page vs bare list view", times.program.files, times.program.medianSeconds,
-               times.bare.medianSeconds);
-    addBareRow(report, "scroll, longest page vs bare list view", times.program.files, times.program.longestSeconds,
-               times.bare.longestSeconds);
-    addBareTarget(report, "scroll, median page against a bare list view, 100000 files", times.program.medianSeconds,
-                  times.bare.medianSeconds, 1.1);
-    addBareTarget(report, "scroll, longest page against a bare list view, 100000 files", times.program.longestSeconds,
-                  times.bare.longestSeconds, 1.5);
+    addBareRow(report, "scroll, median page vs bare list view", files, times.medianPage);
+    addBareRow(report, "scroll, longest page vs bare list view", files, times.longestPage);
+    addBareTarget(report, "scroll, median page against a bare list view, " + count(files) + " files",
+                  times.medianPage, 1.1);
+    addBareTarget(report, "scroll, longest page against a bare list view, " + count(files) + " files",
+                  times.longestPage, 1.5);
 }
 
 void measureLists(WindowDriver& driver, BareListView& bare, Report& report)
@@ -91,44 +86,39 @@ void measureLists(WindowDriver& driver, BareListView& bare, Report& report)
         int paths;
         int rounds;
     };
-    for (const Size size : {Size{10'000, 5}, Size{100'000, 3}, Size{1'000'000, 2}}) {
-        const ListAddTimes times = measureListAdd(driver, bare, size.paths, size.rounds);
-        report.addRow({"add files vs one byte sort, user's locale", count(times.paths),
-                       milliseconds(times.programSeconds), milliseconds(times.byteSortSeconds),
-                       ratio(times.programSeconds, times.byteSortSeconds)});
-        addBareRow(report, "add files vs a bare list view", times.paths, times.programSeconds, times.bareSeconds);
+    for (const Size size : {Size{10'000, 5}, Size{100'000, 3}, Size{1'000'000, 3}}) {
+        const ListAddTimes times = measureListAdd(driver, bare, sized(size.paths), size.rounds);
+        addBareRow(report, "add files vs one byte sort, user's locale", times.paths, times.againstByteSort);
+        addBareRow(report, "add files vs a bare list view", times.paths, times.againstBare);
         // Under Wine a window's drawing alone costs several byte sorts of
         // 10,000 paths: the list is held to a bare list view there.
-        if (times.paths > 10'000)
-            report.addTarget({prefix + "list in the user's locale against a byte sort, " + count(times.paths) +
-                                  " paths",
-                              times.programSeconds / times.byteSortSeconds, 2, "x", false, 3, "x"});
-        if (times.paths < 1'000'000)
+        if (size.paths > 10'000)
+            addBareTarget(report, "list in the user's locale against a byte sort, " + count(times.paths) + " paths",
+                          times.againstByteSort, 3);
+        if (size.paths < 1'000'000)
             addBareTarget(report, "list add against a bare list view, " + count(times.paths) + " paths",
-                          times.programSeconds, times.bareSeconds, 1.25);
+                          times.againstBare, 1.25);
     }
 }
 
 void measurePastes(WindowDriver& driver, Report& report)
 {
-    const PasteTimes times = measurePaste(driver, 20'000, 3);
-    report.addRow({"paste vs byte sort and existence checks", count(times.files), milliseconds(times.programSeconds),
-                   milliseconds(times.baselineSeconds), ratio(times.programSeconds, times.baselineSeconds)});
-    report.addTarget({prefix + "paste of 20000 files against a byte sort and one existence check each",
-                      times.programSeconds / times.baselineSeconds, 2, "x", false, 5, "x"});
+    const PasteTimes times = measurePaste(driver, sized(20'000), leastPairs);
+    addBareRow(report, "paste vs byte sort and existence checks", times.files, times.paste);
+    addBareTarget(report,
+                  "paste of " + count(times.files) + " files against a byte sort and one existence check each",
+                  times.paste, 5);
 }
 
 void measureFolders(WindowDriver& driver, Report& report)
 {
-    const int files = 100'000;
-    reportFolderAdd(report, measureFolderAdd(driver, files, 1), prefix);
-    reportFolderAddGap(report, files, measureFolderAddGap(driver, files), prefix);
+    reportFolder(report, measureFolder(driver, sized(100'000), leastPairs), prefix);
 }
 
 void measureMemory(Report& report)
 {
     for (const int entries : {100'000, 1'000'000})
-        reportListMemory(report, measureListMemory(entries), prefix);
+        reportListMemory(report, measureListMemory(sized(entries)), prefix);
 }
 
 }  // namespace
@@ -143,26 +133,30 @@ int main(int argc, char** argv)
         if (argc == 3 && std::strcmp(argv[1], memoryChildOption) == 0)
             return runMemoryChild(std::atoi(argv[2]));
 
+        const BenchChoice choice = benchChoice(argc, argv);
         // Under Wine every file call goes through its server, so on a busy
         // machine this runs for many minutes: each row is shown as it comes.
-        Report report({"measure", "N", "program", "baseline", "ratio"}, &std::cerr);
+        Report report({"measure", "N", "program", "baseline", "ratio [pairs]"}, &std::cerr);
         WindowDriver driver;
         driver.toAddFilesPage();
-        // "folder" alone measures the folder figures only, "erase" the erase runs.
-        const bool eraseOnly = argc == 2 && std::strcmp(argv[1], eraseOnlyOption) == 0;
-        const bool folderOnly = argc == 2 && std::strcmp(argv[1], folderOnlyOption) == 0;
-        if (eraseOnly) {
-            measureEraseRuns(driver, report);
-        } else if (!folderOnly) {
-            const std::unique_ptr<BareListView> bareList = bareListLikeProgram(driver);
+        // In this order, named as in benchParts; the bare list view is made
+        // only for the parts that hold the list to it.
+        std::unique_ptr<BareListView> bareList;
+        if (choice.chosen("list") || choice.chosen("scroll"))
+            bareList = bareListLikeProgram(driver);
+        if (choice.chosen("list"))
             measureLists(driver, *bareList, report);
+        if (choice.chosen("paste"))
             measurePastes(driver, report);
+        if (choice.chosen("memory"))
             measureMemory(report);
+        if (choice.chosen("erase"))
             measureEraseRuns(driver, report);
+        if (choice.chosen("gap"))
             measureResponsiveness(driver, report);
+        if (choice.chosen("scroll"))
             measureScrolling(driver, *bareList, report);
-        }
-        if (!eraseOnly)
+        if (choice.chosen("folder"))
             measureFolders(driver, report);
         report.print(std::cout);
         return report.allTargetsMet() ? 0 : 1;
