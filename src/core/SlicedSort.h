@@ -9,25 +9,21 @@
 // Sorts `items` by `less` in steps short enough for the event loop to take
 // its turns between them: `goOn` is asked every few comparisons, and once it
 // says no the sort stops there, leaving `items` in no particular order, and
-// returns false. A merge sort, so that no step, however the items are spread,
-// takes more than a handful of comparisons.
+// returns false. A merge sort of short sorted runs, so that no step, however
+// the items are spread, takes more than a few thousand comparisons. `less`
+// must be a strict total order: equal items may land in either order.
 template <class T, class Less>
 bool slicedSort(std::vector<T>& items, Less less, const std::function<bool()>& goOn)
 {
-    // Runs this short are sorted by insertion, a few dozen comparisons each.
-    constexpr std::size_t run = 16;
+    // Runs this short are sorted at once, a few thousand comparisons each;
+    // the merges that follow move every item once a level, so the longer
+    // the runs, the fewer the levels.
+    constexpr std::size_t run = 256;
     constexpr std::size_t comparisonsBetweenQuestions = 16;
     const std::size_t size = items.size();
     for (std::size_t first = 0; first < size; first += run) {
-        const auto begin = items.begin() + static_cast<std::ptrdiff_t>(first);
-        const auto end = items.begin() + static_cast<std::ptrdiff_t>(std::min(first + run, size));
-        for (auto at = begin + 1; at < end; ++at) {
-            T held = std::move(*at);
-            auto to = at;
-            for (; to > begin && less(held, *(to - 1)); --to)
-                *to = std::move(*(to - 1));
-            *to = std::move(held);
-        }
+        std::sort(items.begin() + static_cast<std::ptrdiff_t>(first),
+                  items.begin() + static_cast<std::ptrdiff_t>(std::min(first + run, size)), less);
         if (!goOn())
             return false;
     }
