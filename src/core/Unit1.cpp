@@ -216,7 +216,12 @@ void TForm1::takeInPass(Incoming pass)
 
 bool TForm1::isStillFor(const Incoming& pass) const
 {
-    return listsLeft_ == pass.listsLeft && !Application.Terminated();
+    return isListShown(pass.listsLeft);
+}
+
+bool TForm1::isListShown(std::uint64_t listsLeft) const
+{
+    return listsLeft_ == listsLeft && !Application.Terminated();
 }
 
 std::function<bool()> TForm1::turnsFor(std::uint64_t listsLeft, bool turnAtOnce)
@@ -228,7 +233,7 @@ std::function<bool()> TForm1::turnsFor(std::uint64_t listsLeft, bool turnAtOnce)
             Application.ProcessMessages();
             lastTurn = Clock::now();
         }
-        return listsLeft_ == listsLeft && !Application.Terminated();
+        return isListShown(listsLeft);
     };
 }
 

@@ -94,6 +94,9 @@ private:
     void takeIn(std::vector<std::string> paths, bool walked);
     void takeInPass(Incoming pass);
     bool isStillFor(const Incoming& pass) const;
+    // Whether the list shown when listsLeft_ was `listsLeft` still is, and
+    // the program goes on.
+    bool isListShown(std::uint64_t listsLeft) const;
     // Between steps of a pass for the list shown when it came: gives the
     // event loop its turns (the first one at once, or only once the pass has
     // taken a while), and says whether that list is still the one shown.
