@@ -110,15 +110,21 @@ FileList::Merge FileList::mergedOrder(const std::vector<Entry>& incoming, std::v
     return Merge::Done;
 }
 
-void FileList::reorder(std::vector<int> order)
+std::vector<int> FileList::rowsAboutToMove(const std::vector<int>& order) const
 {
     std::vector<int> placeOf;
-    if (observer_ != nullptr) {
-        observer_->rowsAboutToMove();
-        placeOf.resize(order.size());
-        for (int place = 0; place < count(); ++place)
-            placeOf[slot(order[slot(place)])] = place;
-    }
+    if (observer_ == nullptr)
+        return placeOf;
+    observer_->rowsAboutToMove();
+    placeOf.resize(order.size());
+    for (std::size_t place = 0; place < order.size(); ++place)
+        placeOf[slot(order[place])] = static_cast<int>(place);
+    return placeOf;
+}
+
+void FileList::reorder(std::vector<int> order)
+{
+    const std::vector<int> placeOf = rowsAboutToMove(order);
     // In place, one cycle of the permutation after another, so the list is
     // never held twice; a row is marked done by pointing at itself.
     for (int start = 0; start < count(); ++start) {
@@ -195,13 +201,7 @@ bool FileList::add(std::vector<std::string> paths, const std::function<bool()>& 
     entries_.resize(slot(total));
     if (observer_ != nullptr)
         observer_->rowsInserted();
-    std::vector<int> placeOf;
-    if (observer_ != nullptr) {
-        observer_->rowsAboutToMove();
-        placeOf.resize(order.size());
-        for (int place = 0; place < total; ++place)
-            placeOf[slot(order[slot(place)])] = place;
-    }
+    const std::vector<int> placeOf = rowsAboutToMove(order);
     for (int place = total - 1; place >= 0; --place) {
         const int from = order[slot(place)];
         if (from >= oldCount)

@@ -70,6 +70,10 @@ private:
     Merge mergedOrder(const std::vector<Entry>& incoming, std::vector<int>& order,
                       const std::function<bool()>& goOn) const;
 
+    // Tells the observer that the rows are about to take the places `order`
+    // gives (the entry at row order[i] goes to row i), and returns where
+    // each row will stand: empty when no observer is told.
+    std::vector<int> rowsAboutToMove(const std::vector<int>& order) const;
     // Moves the entry at row order[i] to row i for every i.
     void reorder(std::vector<int> order);
 
