@@ -2,6 +2,7 @@
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/Native.h"
+#include "platform/Translation.h"
 
 #include <iostream>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
 {
     // Read before the toolkit starts: --help needs no display, and a refused
     // option leaves nothing shown.
+    platform::useSystemLanguage();
     const StartRequest start = readCommandLine(platform::native::commandLineArguments(argc, argv));
     if (start.kind != StartRequest::OpenWindow)
         return answerWithoutWindow(start, std::cout, std::cerr);

@@ -1,6 +1,7 @@
 #include "HandedOver.h"
 
 #include "platform/Native.h"
+#include "platform/Translation.h"
 
 #include <utility>
 
@@ -8,10 +9,12 @@ namespace {
 
 std::string leftOutLine(const std::string& folder, bool neverEmptied)
 {
-    const std::string why = neverEmptied
-                                ? "the system's own folders, the home folder and the roots of file systems are never emptied."
-                                : "it could not be read.";
-    return "\"" + folder + "\" was left out: " + why;
+    using platform::translate;
+    const std::string line =
+        neverEmptied ? translate("HandedOver", "\"%1\" was left out: the system's own folders, the home folder and "
+                                               "the roots of file systems are never emptied.")
+                     : translate("HandedOver", "\"%1\" was left out: it could not be read.");
+    return platform::withArguments(line, {folder});
 }
 
 class Collector final : public platform::native::FolderVisitor {

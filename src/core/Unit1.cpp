@@ -5,6 +5,7 @@
 #include "platform/FileCalls.h"
 #include "platform/Messages.h"
 #include "platform/Native.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -14,35 +15,42 @@
 using platform::Application;
 using platform::ShowFailure;
 using platform::ShowMessage;
+using platform::TextToTranslate;
+using platform::translate;
 
 namespace {
 
+// The product's name and version: the same in every language.
 const char* const windowCaption = "Brisvane  v1.02";
-const char* const emptyListMessage = "Please add files to erase.";
-const char* const eraseFailureMessage = "Движа глюка, аднака!!!";
-const char* const runFailureMessage = "Ботва, однако!";
+constexpr TextToTranslate emptyListMessage = TextToTranslate("Unit1", "Please add files to erase.");
+constexpr TextToTranslate eraseFailureMessage = TextToTranslate("Unit1", "Движа глюка, аднака!!!");
+constexpr TextToTranslate runFailureMessage = TextToTranslate("Unit1", "Ботва, однако!");
 
 struct PageButtons {
     bool backVisible;
-    const char* nextCaption;
+    TextToTranslate nextCaption;
 };
-// Indexed by page.
+// Indexed by page. The captions are the window's own, so they share its
+// context.
 constexpr std::array<PageButtons, TForm1::PageCount> pageButtons{{
-    {false, "&Next"},
-    {true, "&Next"},
-    {true, "&Next"},
-    {true, "&Close"},
+    {false, TextToTranslate("TForm1", "&Next")},
+    {true, TextToTranslate("TForm1", "&Next")},
+    {true, TextToTranslate("TForm1", "&Next")},
+    {true, TextToTranslate("TForm1", "&Close")},
 }};
-const char* const closeCaption = "&Close";
 
 std::string resultLine(int wiped)
 {
-    return "Process Complete. " + std::to_string(wiped) + " files wiped. Click Next to continue.";
+    return translate("Unit1", "Process Complete. %n files wiped. Click Next to continue.", nullptr, wiped);
 }
 
+// English says one file apart; a catalogue's plural forms take every count,
+// one included, where the language needs its own form for it.
 std::string notErasedLine(int count)
 {
-    return count == 1 ? "1 file was not erased:" : std::to_string(count) + " files were not erased:";
+    return count == 1 && platform::catalogueName().empty()
+               ? "1 file was not erased:"
+               : translate("Unit1", "%n files were not erased:", nullptr, count);
 }
 
 // The longest a pass on its way keeps the event loop waiting, well inside
@@ -127,16 +135,17 @@ void TForm1::setCaptions()
         return;
     const PageButtons& buttons = pageButtons[static_cast<std::size_t>(page)];
     c_.btnBack.setVisible(buttons.backVisible);
-    c_.btnNext.setCaption(buttons.nextCaption);
+    c_.btnNext.setCaption(translate(buttons.nextCaption));
 }
 
 void TForm1::btnNextClick()
 {
     if (pageIndex() == AddFilesPage && entries_.count() < 1) {
-        ShowMessage(emptyListMessage);
+        ShowMessage(translate(emptyListMessage));
         return;
     }
-    if (pageIndex() == FinishPage && c_.btnNext.Caption() == closeCaption)
+    // The last page's Next is its Close, whatever the language calls it.
+    if (pageIndex() == FinishPage)
         Application.Terminate();
     setPageIndex(pageIndex() + 1);
     setCaptions();
@@ -335,12 +344,12 @@ const NotErasedList& TForm1::notErased() const
     return notErased_;
 }
 
-void TForm1::reportFailure(const char* message, const std::string& path, const std::string& reason)
+void TForm1::reportFailure(const TextToTranslate& message, const std::string& path, const std::string& reason)
 {
     if (failuresSilenced_)
         return;
     const std::string detail = path.empty() ? reason : path + '\n' + reason;
-    failuresSilenced_ = ShowFailure(message, detail);
+    failuresSilenced_ = ShowFailure(translate(message), detail);
 }
 
 void TForm1::forgetNotErased()

@@ -5,6 +5,7 @@
 #include "HandedFolders.h"
 #include "NotErasedList.h"
 #include "platform/OpenDialog.h"
+#include "platform/Translation.h"
 
 #include <cstdint>
 #include <deque>
@@ -104,7 +105,7 @@ private:
 
     // Shows `message` with the file (when the failure is about one) and why,
     // unless the user asked for no more failure messages in this run.
-    void reportFailure(const char* message, const std::string& path, const std::string& reason);
+    void reportFailure(const platform::TextToTranslate& message, const std::string& path, const std::string& reason);
     void forgetNotErased();
     // The list of what was not erased in place of the picture, or the
     // picture alone when there is nothing to list.

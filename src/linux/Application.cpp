@@ -1,3 +1,4 @@
+#include "Catalogues.h"
 #include "Form1Window.h"
 #include "platform/Application.h"
 #include "platform/Native.h"
@@ -30,6 +31,7 @@ void initialize(char* programPath)
     static int argumentCount = 1;
     static char* arguments[] = {programPath, nullptr};
     toolkit = std::make_unique<QApplication>(argumentCount, arguments);
+    installCatalogues();
 }
 
 void createMainForm()

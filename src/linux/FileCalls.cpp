@@ -21,7 +21,7 @@ namespace {
 
 struct Refused {
     int code;  // 0 when the name may be cut
-    const char* words;
+    TextToTranslate words;
 };
 
 // Why an existing name may not be cut, in the system's code and the
@@ -33,15 +33,15 @@ Refused refusal(const struct stat& status)
     if (S_ISDIR(status.st_mode))
         return {EISDIR, refused::folder};
     if (S_ISFIFO(status.st_mode))
-        return {EINVAL, "is a pipe (FIFO); only plain files are erased"};
+        return {EINVAL, TextToTranslate("Refusal", "is a pipe (FIFO); only plain files are erased")};
     if (S_ISSOCK(status.st_mode))
-        return {EINVAL, "is a socket; only plain files are erased"};
+        return {EINVAL, TextToTranslate("Refusal", "is a socket; only plain files are erased")};
     if (!S_ISREG(status.st_mode))
-        return {EINVAL, "is a device; only plain files are erased"};
+        return {EINVAL, TextToTranslate("Refusal", "is a device; only plain files are erased")};
     // Like a read-only attribute, a mode that grants write to nobody binds root too.
     if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return {EACCES, refused::readOnly};
-    return {0, nullptr};
+    return {0, {nullptr, nullptr}};
 }
 
 FileId createEmpty(const std::string& path)

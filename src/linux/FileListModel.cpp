@@ -62,7 +62,7 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     if (section < 0 || section >= ColumnCount)
         return {};
-    return tr(listColumnTitles[static_cast<std::size_t>(section)]);
+    return QString::fromStdString(platform::translate(listColumnTitles[static_cast<std::size_t>(section)]));
 }
 
 void FileListModel::rowsAboutToBeInserted(int first, int last)

@@ -1,5 +1,7 @@
 #include "QtComponents.h"
 
+#include "Look.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -94,7 +96,7 @@ void QtImage::setVisible(bool visible)
 QtListBox::QtListBox(QListView& widget) : widget_(widget)
 {
     widget_.setModel(&model_);
-    auto* const copy = new QAction(QObject::tr("&Copy"), &widget_);
+    auto* const copy = new QAction(QString::fromStdString(platform::translate(copyCaption)), &widget_);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(copy, &QAction::triggered, &widget_, [this] { this->copy(); });

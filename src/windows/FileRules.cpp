@@ -60,7 +60,7 @@ Refused refusal(DWORD fileType, DWORD attributes)
     // Opened as itself, a link or junction would be cut in place of the file it
     // names, and followed it could lead anywhere. Whatever else it is, it stays.
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        return {ERROR_CANT_RESOLVE_FILENAME, "is a symbolic link or junction; links are not followed"};
+        return {ERROR_CANT_RESOLVE_FILENAME, TextToTranslate("Refusal", "is a symbolic link or junction; links are not followed")};
     // What CreateFile with CREATE_ALWAYS answers for a folder, a read-only file,
     // and a hidden or system file when the call does not repeat those attributes.
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -68,10 +68,10 @@ Refused refusal(DWORD fileType, DWORD attributes)
     if (attributes & FILE_ATTRIBUTE_READONLY)
         return {ERROR_ACCESS_DENIED, refused::readOnly};
     if (attributes & FILE_ATTRIBUTE_HIDDEN)
-        return {ERROR_ACCESS_DENIED, "is hidden; kept"};
+        return {ERROR_ACCESS_DENIED, TextToTranslate("Refusal", "is hidden; kept")};
     if (attributes & FILE_ATTRIBUTE_SYSTEM)
-        return {ERROR_ACCESS_DENIED, "is a system file; kept"};
-    return {0, nullptr};
+        return {ERROR_ACCESS_DENIED, TextToTranslate("Refusal", "is a system file; kept")};
+    return {0, {nullptr, nullptr}};
 }
 
 std::wstring extendedPath(std::wstring_view fullPath)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Translation.h"
+
 #include <windows.h>
 
 #include <string>
@@ -12,7 +14,7 @@ namespace platform::native {
 
 struct Refused {
     DWORD code;  // the error to report; 0 when the object may be cut
-    const char* words;  // the program's own, said of the file
+    TextToTranslate words;  // the program's own, said of the file
 };
 
 // Why an opened object may not be cut. `attributes` is looked at only for a
@@ -20,7 +22,7 @@ struct Refused {
 Refused refusal(DWORD fileType, DWORD attributes);
 
 // Words for a name the program refuses without opening it: a device's.
-inline constexpr const char* deviceWords = "is a device or pipe; only disk files are erased";
+inline constexpr TextToTranslate deviceWords = TextToTranslate("Refusal", "is a device or pipe; only disk files are erased");
 
 // The \\?\ form of a full path as GetFullPathNameW gives it, which the system
 // takes at any length and without a second normalisation; a \\?\ path is kept

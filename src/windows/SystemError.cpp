@@ -36,7 +36,7 @@ void raiseSystemError(DWORD code, const char* call)
     throw std::system_error(static_cast<int>(code), std::system_category(), call);
 }
 
-void raiseRefusal(DWORD code, const char* words, const char* call)
+void raiseRefusal(DWORD code, const TextToTranslate& words, const char* call)
 {
     throw Refusal(std::error_code(static_cast<int>(code), std::system_category()), words, call);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Translation.h"
+
 #include <windows.h>
 
 namespace platform::native {
@@ -8,6 +10,6 @@ namespace platform::native {
 // decides itself or an error a call reports other than through GetLastError.
 [[noreturn]] void raiseSystemError(DWORD code, const char* call);
 // Throws `code` from `call` as a refusal of the program's own, in its `words`.
-[[noreturn]] void raiseRefusal(DWORD code, const char* words, const char* call);
+[[noreturn]] void raiseRefusal(DWORD code, const TextToTranslate& words, const char* call);
 
 }  // namespace platform::native

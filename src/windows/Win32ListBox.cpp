@@ -4,6 +4,7 @@
 #include "Clipboard.h"
 #include "ListViewRows.h"
 #include "Utf16.h"
+#include "Look.h"
 #include "platform/Native.h"
 
 using platform::native::raiseLastSystemError;
@@ -11,7 +12,6 @@ using platform::native::raiseLastSystemError;
 namespace {
 
 constexpr UINT copyCommand = 1;
-const wchar_t* const copyCaption = L"&Copy";
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void Win32ListBox::offerMenu(POINT where) const
     const HMENU menu = CreatePopupMenu();
     if (menu == nullptr)
         raiseLastSystemError("CreatePopupMenu");
-    const bool added = AppendMenuW(menu, MF_STRING, copyCommand, copyCaption) != 0;
+    const bool added = AppendMenuW(menu, MF_STRING, copyCommand, widen(platform::translate(copyCaption)).c_str()) != 0;
     const UINT chosen = added ? static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, where.x,
                                                                  where.y, 0, list_, nullptr))
                               : 0;

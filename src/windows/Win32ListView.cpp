@@ -19,7 +19,7 @@ HWND Win32ListView::create(const Component& row, HWND parent, int id)
     const DWORD extended = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP;
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
     for (std::size_t column = 0; column < listColumnTitles.size(); ++column) {
-        std::wstring text = widen(listColumnTitles[column]);
+        std::wstring text = widen(platform::translate(listColumnTitles[column]));
         LVCOLUMNW title{};
         title.mask = LVCF_TEXT | LVCF_SUBITEM;
         title.pszText = text.data();

@@ -765,7 +765,7 @@ TEST(FileRulesTest, RefusesAllButAPlainDiskFile)
         const native::Refused refused = native::refusal(row.fileType, row.attributes);
         EXPECT_EQ(refused.code, row.refusal) << row.name;
         // Every refusal is said in the program's own words.
-        EXPECT_EQ(refused.words != nullptr, refused.code != 0) << row.name;
+        EXPECT_EQ(refused.words.source != nullptr, refused.code != 0) << row.name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Palette.h"
 #include "Pictures.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -46,7 +47,7 @@ QImage paintBanner()
 
         painter.setFont(artworkFont(12));
         painter.setPen(palette::text);
-        painter.drawText(QPointF(76, 50), QStringLiteral("Files gone for good."));
+        painter.drawText(QPointF(76, 50), QCoreApplication::translate("Artwork", "Files gone for good."));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "Palette.h"
 #include "Pictures.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,7 +32,7 @@ void drawBand(QPainter& painter)
     painter.setFont(artworkFont(13, true));
     painter.setPen(palette::paper);
     painter.drawText(QRectF(textLeft, bandTop, textWidth, bandHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Thank you for using Brisvane."));
+                     QCoreApplication::translate("Artwork", "Thank you for using Brisvane."));
 }
 
 // A four-pointed twinkle.
@@ -80,12 +81,12 @@ void drawAnnouncement(QPainter& painter)
     painter.setFont(artworkFont(20, true));
     painter.setPen(palette::navy);
     painter.drawText(QRectF(textLeft, headlineTop, textWidth, headlineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("The process is complete."));
+                     QCoreApplication::translate("Artwork", "The process is complete."));
 
     painter.setFont(artworkFont(15));
     painter.setPen(palette::text);
     painter.drawText(QRectF(textLeft, headlineTop + headlineHeight, textWidth, lineHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("All files are erased."));
+                     Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("Artwork", "All files are erased."));
 }
 
 }  // namespace

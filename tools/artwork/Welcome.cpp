@@ -6,6 +6,7 @@
 #include "Paragraphs.h"
 #include "Pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace artwork {
@@ -28,12 +29,12 @@ void drawIntroduction(QPainter& painter)
 {
     const QFont title = artworkFont(30, true);
     const Paragraphs body{artworkFont(11),
-                          {QStringLiteral("This wizard deletes the files you no longer want and "
+                          {QCoreApplication::translate("Artwork", "This wizard deletes the files you no longer want and "
                                           "destroys their whole content."),
-                           QStringLiteral("A folder handed to it is emptied file by file and "
+                           QCoreApplication::translate("Artwork", "A folder handed to it is emptied file by file and "
                                           "removed once empty. It cannot remove file names "
                                           "from the file system."),
-                           QStringLiteral("Click Next to choose the files.")},
+                           QCoreApplication::translate("Artwork", "Click Next to choose the files.")},
                           textWidth,
                           15,
                           8};

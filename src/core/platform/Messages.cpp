@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Native.h"
+#include "platform/Translation.h"
 
 #include <utility>
 
@@ -9,7 +10,6 @@ namespace platform {
 
 namespace {
 
-const char* const dontShowAgainCaption = "Don't show this again during this run";
 
 MessageHook& messageHook()
 {
@@ -49,7 +49,8 @@ bool ShowFailure(const std::string& text, const std::string& detail)
     }
     if (Application.Terminated())
         return false;
-    return native::showFailureBox(Application.Title(), text, detail, dontShowAgainCaption);
+    return native::showFailureBox(Application.Title(), text, detail,
+                                 translate("Messages", "Don't show this again during this run"));
 }
 
 void setMessageHook(MessageHook hook)

@@ -110,6 +110,19 @@ struct ListRowText {
 // leaving `rows` in no particular order.
 bool sortListRows(std::vector<ListRowText>& rows, const std::function<bool()>& goOn);
 
+// Catalogues of translations, shipped with the program
+// The languages the system's user prefers, the most wanted first, as the
+// system spells them.
+std::vector<std::string> preferredLanguages();
+// The catalogues the program carries, by name ("de", "pt_BR").
+std::vector<std::string> catalogueNames();
+// Uses the catalogue `name` for every text from now on, the toolkit's own
+// included where the system has a catalogue of them; none when empty.
+void loadCatalogue(const std::string& name);
+// The text the catalogue in use has for `source`, in its plural form for
+// `count` when that is not negative, "%n" left in; empty when it has none.
+std::string catalogueText(const char* context, const char* source, const char* disambiguation, int count);
+
 // The system's own text for `code`, in the user's language, on one line.
 std::string systemErrorText(const std::error_code& code);
 

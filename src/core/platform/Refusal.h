@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Translation.h"
+
 #include <system_error>
 
 namespace platform {
@@ -9,22 +11,22 @@ namespace platform {
 // it, which say more than the code's generic text.
 class Refusal : public std::system_error {
 public:
-    Refusal(std::error_code code, const char* words, const char* call)
+    Refusal(std::error_code code, TextToTranslate words, const char* call)
         : std::system_error(code, call), words_(words)
     {
     }
     // Said of the file, whose path comes before them.
-    const char* words() const noexcept { return words_; }
+    const TextToTranslate& words() const noexcept { return words_; }
 
 private:
-    const char* words_;
+    TextToTranslate words_;
 };
 
 // The words of the refusals both systems make.
 namespace refused {
-inline constexpr const char* symbolicLink = "is a symbolic link; links are not followed";
-inline constexpr const char* folder = "is a folder; folders are not erased";
-inline constexpr const char* readOnly = "is read-only; kept";
+inline constexpr TextToTranslate symbolicLink = TextToTranslate("Refusal", "is a symbolic link; links are not followed");
+inline constexpr TextToTranslate folder = TextToTranslate("Refusal", "is a folder; folders are not erased");
+inline constexpr TextToTranslate readOnly = TextToTranslate("Refusal", "is read-only; kept");
 }  // namespace refused
 
 }  // namespace platform

@@ -1,0 +1,89 @@
+#include "Catalogues.h"
+#include "platform/Native.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace platform::native {
+
+namespace {
+
+// The program's catalogues, built from translations/ into its resources.
+const QString catalogueFolder = QStringLiteral(":/i18n");
+const QString cataloguePrefix = QStringLiteral("tolmerith_");
+
+QTranslator& programCatalogue()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+// The toolkit's own texts (the message box's OK, the chooser's labels), from
+// the catalogues the system installs beside Qt.
+QTranslator& toolkitCatalogue()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+}  // namespace
+
+std::vector<std::string> preferredLanguages()
+{
+    std::vector<std::string> languages;
+    for (const QString& language : QLocale::system().uiLanguages())
+        languages.push_back(language.toStdString());
+    return languages;
+}
+
+std::vector<std::string> catalogueNames()
+{
+    std::vector<std::string> names;
+    const QStringList files = QDir(catalogueFolder).entryList({cataloguePrefix + QStringLiteral("*.qm")}, QDir::Files);
+    for (const QString& file : files)
+        names.push_back(file.mid(cataloguePrefix.size()).chopped(3).toStdString());
+    return names;
+}
+
+void loadCatalogue(const std::string& name)
+{
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::removeTranslator(&programCatalogue());
+        QCoreApplication::removeTranslator(&toolkitCatalogue());
+    }
+    if (name.empty()) {
+        static_cast<void>(programCatalogue().load(QString()));
+        return;
+    }
+    const QString language = QString::fromStdString(name);
+    if (!programCatalogue().load(cataloguePrefix + language, catalogueFolder))
+        throw std::runtime_error("cannot load the catalogue " + name);
+    const QString toolkitFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    static_cast<void>(toolkitCatalogue().load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                              toolkitFolder));
+    installCatalogues();
+}
+
+void installCatalogues()
+{
+    // The toolkit takes catalogues once an application object exists; the
+    // program's own texts are read from its catalogue directly, so that
+    // --help speaks the language before the toolkit starts.
+    if (QCoreApplication::instance() == nullptr)
+        return;
+    for (QTranslator* catalogue : {&programCatalogue(), &toolkitCatalogue()})
+        if (!catalogue->isEmpty())
+            QCoreApplication::installTranslator(catalogue);
+}
+
+std::string catalogueText(const char* context, const char* source, const char* disambiguation, int count)
+{
+    if (programCatalogue().isEmpty())
+        return {};
+    return programCatalogue().translate(context, source, disambiguation, count).toStdString();
+}
+
+}  // namespace platform::native
