@@ -72,4 +72,12 @@ const std::string& catalogueName()
     return catalogueInUse();
 }
 
+std::string pictureInLanguage(const std::string& name, const std::function<bool(const std::string&)>& exists)
+{
+    if (catalogueInUse().empty())
+        return name;
+    std::string translated = catalogueInUse() + "/" + name;
+    return exists(translated) ? translated : name;
+}
+
 }  // namespace platform

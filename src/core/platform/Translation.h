@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,11 @@ std::string useLanguage(const std::vector<std::string>& preferred);
 std::string useSystemLanguage();
 // The name of the catalogue in use, empty for none.
 const std::string& catalogueName();
+
+// Which picture to show for `name` ("welcome.bmp"): a picture with words in
+// it has a translation in a folder named after the catalogue
+// ("de/welcome.bmp"), taken where `exists` says it is there; `name` itself
+// otherwise.
+std::string pictureInLanguage(const std::string& name, const std::function<bool(const std::string&)>& exists);
 
 }  // namespace platform
