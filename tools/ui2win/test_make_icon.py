@@ -10,6 +10,7 @@ import unittest
 import zlib
 
 import make_icon
+import png_reading
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LARGE = os.path.join(ROOT, "assets", "tolmerith.png")
@@ -30,11 +31,11 @@ def encode_png(size, rows, filters):
             left = row[i - 4] if i >= 4 else 0
             up = previous[i]
             up_left = previous[i - 4] if i >= 4 else 0
-            predicted = [0, left, up, (left + up) // 2, make_icon.paeth(left, up, up_left)][kind]
+            predicted = [0, left, up, (left + up) // 2, png_reading.paeth(left, up, up_left)][kind]
             data.append((value - predicted) & 0xFF)
         previous = row
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    return make_icon.PNG_SIGNATURE + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(data))) + chunk(
+    return png_reading.PNG_SIGNATURE + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(data))) + chunk(
         b"IEND", b""
     )
 
