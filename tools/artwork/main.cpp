@@ -30,5 +30,12 @@ int main(int argc, char* argv[])
     saveBitmap(paintFinish(), output.filePath(QStringLiteral("finish.bmp")));
     savePng(paintIcon(256), output.filePath(QStringLiteral("tolmerith.png")));
     savePng(paintIcon(48), output.filePath(QStringLiteral("tolmerith-48.png")));
+    // The other sizes a desktop's menus, panels and switchers ask for; 48 and
+    // 256 are the two above, which the window and the Windows icon use too.
+    const QDir icons(output.filePath(QStringLiteral("icons")));
+    if (!icons.mkpath(QStringLiteral(".")))
+        throw std::runtime_error("cannot create " + icons.path().toStdString());
+    for (const int size : {16, 22, 24, 32, 64, 128})
+        savePng(paintIcon(size), icons.filePath(QStringLiteral("tolmerith-%1.png").arg(size)));
     return 0;
 }
