@@ -51,7 +51,7 @@ build_release() {
 TEST_LOCALES=(en_US.UTF-8 fr_CA.UTF-8 th_TH.UTF-8)
 
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick desktop-file-utils python3-xlib
-  python3-gi gir1.2-glib-2.0 xclip dbus-x11 dpkg-dev lintian)
+  python3-gi gir1.2-glib-2.0 xclip dbus-x11 dpkg-dev lintian appstream libxml2-utils)
 
 # The whole suite with AddressSanitizer and UndefinedBehaviorSanitizer, in a
 # folder of its own.
