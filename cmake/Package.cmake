@@ -1,7 +1,7 @@
 # The Debian package: exactly what `cmake --install` puts in place (the
-# program, its manual page, menu entry and icons) under /usr, with the documents Debian
-# asks of every package. `cpack` in the build folder writes
-# tolmerith_<version>_<architecture>.deb there.
+# program, its manual page, menu entry, icons and AppStream metainfo) under
+# /usr, with the documents Debian asks of every package. `cpack` in the build
+# folder writes tolmerith_<version>_<architecture>.deb there.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tolmerith)
@@ -26,7 +26,12 @@ and then deleted. Links, folders and special files are refused.")
 # toolkit's window system plugins and the window's font do not show there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
+# Not needed to run, but a window without them falls short: the window's font
+# (Tahoma); the toolkit's own catalogues, which translate its file chooser and
+# message buttons; and glyphs for the Japanese and Chinese texts, which Tahoma
+# lacks (any CJK font a system already has will do).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "fonts-wine, qt6-translations-l10n, fonts-ipafont-gothic | fonts-noto-cjk, fonts-wqy-microhei | fonts-noto-cjk")
 
 # The package's copyright and its changelog, compressed as Debian has it.
 set(package_docs ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})

@@ -66,6 +66,14 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-pl
 done
 pass "Depends: $depends"
 
+# What a translated window needs beyond the libraries: the toolkit's own
+# catalogues, and fonts with Japanese and Chinese glyphs.
+recommends=$(field Recommends)
+for package in fonts-wine qt6-translations-l10n fonts-ipafont-gothic fonts-wqy-microhei; do
+  [[ ", $recommends," =~ [,\|]\ $package[\ ,] ]] || fail "Recommends lacks $package: $recommends"
+done
+pass "Recommends: $recommends"
+
 # --- Contents ----------------------------------------------------------------
 
 # Every entry as "type mode owner path", paths as installed.
@@ -86,7 +94,7 @@ diff -u "$work/installed" "$work/packaged" >&2 || fail "the package's files diff
 for path in /usr/share/applications/tolmerith.desktop /usr/share/icons/hicolor/48x48/apps/tolmerith.png \
   /usr/share/icons/hicolor/256x256/apps/tolmerith.png /usr/share/doc/tolmerith/copyright \
   /usr/share/doc/tolmerith/changelog.gz /usr/share/man/man1/tolmerith.1.gz /usr/share/kio/servicemenus/tolmerith-erase.desktop \
-  /usr/share/nemo/actions/tolmerith-erase.nemo_action; do
+  /usr/share/nemo/actions/tolmerith-erase.nemo_action /usr/share/metainfo/invalid.tolmerith.tolmerith.metainfo.xml; do
   grep -qx -- "$path" "$work/packaged" || fail "the package lacks $path"
 done
 pass "contents: the $(wc -l <"$work/packaged") files of cmake --install, root's, with the usual modes"
