@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 
 #include <iostream>
 #include <stdexcept>
@@ -35,7 +36,13 @@ int main(int argc, char* argv[])
     const QDir icons(output.filePath(QStringLiteral("icons")));
     if (!icons.mkpath(QStringLiteral(".")))
         throw std::runtime_error("cannot create " + icons.path().toStdString());
-    for (const int size : {16, 22, 24, 32, 64, 128})
+    for (const int size : {16, 22, 32, 64, 128})
         savePng(paintIcon(size), icons.filePath(QStringLiteral("tolmerith-%1.png").arg(size)));
+    // Painted at 24 the strips run together; the 22-pixel emblem inside a
+    // pixel of margin keeps them apart, as panel icons of that size often do.
+    QImage panel(24, 24, QImage::Format_ARGB32_Premultiplied);
+    panel.fill(Qt::transparent);
+    QPainter(&panel).drawImage(1, 1, paintIcon(22));
+    savePng(panel, icons.filePath(QStringLiteral("tolmerith-24.png")));
     return 0;
 }
