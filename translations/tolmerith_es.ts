@@ -133,7 +133,7 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.</translation>
     <name>Messages</name>
     <message>
         <source>Don&apos;t show this again during this run</source>
-        <translation>No volver a mostrar durante esta ejecución</translation>
+        <translation>No volver a mostrar durante este borrado</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <name>Messages</name>
     <message>
         <source>Don&apos;t show this again during this run</source>
-        <translation>Ne plus afficher pendant cette exécution</translation>
+        <translation>Ne plus afficher pendant cet effacement</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,7 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     <name>Messages</name>
     <message>
         <source>Don&apos;t show this again during this run</source>
-        <translation>Non mostrare più durante questa esecuzione</translation>
+        <translation>Non mostrare più durante questa cancellazione</translation>
     </message>
 </context>
 <context>

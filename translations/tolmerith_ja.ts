@@ -133,7 +133,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <name>Messages</name>
     <message>
         <source>Don&apos;t show this again during this run</source>
-        <translation>この実行中は今後表示しない</translation>
+        <translation>この消去が終わるまで表示しない</translation>
     </message>
 </context>
 <context>

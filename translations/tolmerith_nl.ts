@@ -133,7 +133,7 @@ Er is GEEN GARANTIE, voor zover de wet dit toestaat.</translation>
     <name>Messages</name>
     <message>
         <source>Don&apos;t show this again during this run</source>
-        <translation>Dit niet meer tonen tijdens deze uitvoering</translation>
+        <translation>Niet meer tonen tijdens deze wisronde</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,7 @@ Nie ma ŻADNEJ GWARANCJI w zakresie dopuszczalnym przez prawo.</translation>
     <name>Messages</name>
     <message>
         <source>Don&apos;t show this again during this run</source>
-        <translation>Nie pokazuj ponownie podczas tego przebiegu</translation>
+        <translation>Nie pokazuj ponownie podczas tego usuwania</translation>
     </message>
 </context>
 <context>

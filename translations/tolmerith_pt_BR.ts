@@ -133,7 +133,7 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     <name>Messages</name>
     <message>
         <source>Don&apos;t show this again during this run</source>
-        <translation>Não mostrar novamente durante esta execução</translation>
+        <translation>Não mostrar novamente durante esta exclusão</translation>
     </message>
 </context>
 <context>

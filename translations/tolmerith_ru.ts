@@ -132,7 +132,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <name>Messages</name>
     <message>
         <source>Don&apos;t show this again during this run</source>
-        <translation>Больше не показывать в этом запуске</translation>
+        <translation>Больше не показывать до конца этого стирания</translation>
     </message>
 </context>
 <context>

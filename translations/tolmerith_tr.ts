@@ -132,7 +132,7 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİ yoktur.</translation>
     <name>Messages</name>
     <message>
         <source>Don&apos;t show this again during this run</source>
-        <translation>Bu çalıştırma boyunca bir daha gösterme</translation>
+        <translation>Bu silme işlemi boyunca bir daha gösterme</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİ yoktur.</translation>
     </message>
     <message>
         <source>How many files the run could not erase</source>
-        <translation>Çalıştırmanın silemediği dosya sayısı</translation>
+        <translation>Bu işlemde silinemeyen dosya sayısı</translation>
     </message>
     <message>
         <source>Files not erased</source>

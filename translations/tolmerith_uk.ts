@@ -133,7 +133,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <name>Messages</name>
     <message>
         <source>Don&apos;t show this again during this run</source>
-        <translation>Більше не показувати під час цього запуску</translation>
+        <translation>Більше не показувати до кінця цього стирання</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <name>Messages</name>
     <message>
         <source>Don&apos;t show this again during this run</source>
-        <translation>本次运行期间不再显示</translation>
+        <translation>本次擦除期间不再显示</translation>
     </message>
 </context>
 <context>
@@ -223,7 +223,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>How many files the run could not erase</source>
-        <translation>本次运行未能擦除的文件数</translation>
+        <translation>本次未能擦除的文件数</translation>
     </message>
     <message>
         <source>Files not erased</source>
