@@ -206,7 +206,7 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİ yoktur.</translation>
     </message>
     <message>
         <source>&amp;Remove files</source>
-        <translation>Ka&amp;ldır</translation>
+        <translation>Kal&amp;dır</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
@@ -258,7 +258,7 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİ yoktur.</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>&amp;İleri</translation>
+        <translation>İle&amp;ri</translation>
     </message>
     <message>
         <source>&amp;Close</source>
