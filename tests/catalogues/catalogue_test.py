@@ -178,10 +178,10 @@ def wording_problems(catalogue):
             problems += [f"{described(key)}: {name} is missing"
                          for name in PRODUCT_NAMES if name in key[1] and name not in form]
     # A text that sends the user to Next names the button as it is shown.
-    next_caption = messages.get(("TForm1", "&Next"))
-    shown = without_alt_letter(next_caption.forms[0]) if next_caption else None
+    next_key = ("TForm1", "&Next")
+    shown = without_alt_letter(messages[next_key].forms[0]) if next_key in messages else None
     for key, message in messages.items():
-        if shown and re.search(r"\bNext\b", key[1]):
+        if shown and key != next_key and re.search(r"\bNext\b", key[1]):
             problems += [f"{described(key)}: does not name {shown!r}" for form in message.forms
                          if shown not in form]
     # A picture's description quotes the words drawn in it.
