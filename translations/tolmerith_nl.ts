@@ -42,8 +42,8 @@
         <source>Erase files: opens the eraser&apos;s window with the FILEs listed on its
 add-files page. Nothing is erased until Next is pressed there.</source>
         <translation>Bestanden wissen: opent het venster van de wisser met de BESTANDen op de
-pagina om bestanden toe te voegen. Er wordt niets gewist tot u daar op Volgende
-drukt.</translation>
+pagina om bestanden toe te voegen. Er wordt niets gewist tot u daar op
+Volgende drukt.</translation>
     </message>
     <message>
         <source>show this help and exit</source>
