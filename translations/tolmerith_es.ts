@@ -5,289 +5,294 @@
     <name>Artwork</name>
     <message>
         <source>Files gone for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos borrados para siempre.</translation>
     </message>
     <message>
         <source>Thank you for using Brisvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias por usar Brisvane.</translation>
     </message>
     <message>
         <source>The process is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proceso ha terminado.</translation>
     </message>
     <message>
         <source>All files are erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos se han borrado.</translation>
     </message>
     <message>
         <source>This wizard deletes the files you no longer want and destroys their whole content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este asistente elimina los archivos que ya no quiere y destruye todo su contenido.</translation>
     </message>
     <message>
         <source>A folder handed to it is emptied file by file and removed once empty. It cannot remove file names from the file system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carpeta entregada se vacía archivo por archivo y se quita al quedar vacía. No borra los nombres de archivo del sistema de archivos.</translation>
     </message>
     <message>
         <source>Click Next to choose the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en Siguiente para elegir los archivos.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [FILE]...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [ARCHIVO]...</translation>
     </message>
     <message>
         <source>Erase files: opens the eraser&apos;s window with the FILEs listed on its
 add-files page. Nothing is erased until Next is pressed there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra archivos: abre la ventana del borrador con los ARCHIVOs en su página
+para añadir archivos. No se borra nada hasta pulsar allí Siguiente.</translation>
     </message>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra esta ayuda y sale</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra la versión y sale</translation>
     </message>
     <message>
         <source>take every argument after it as a file, even one
 that starts with -</source>
-        <translation type="unfinished"></translation>
+        <translation>toma cada argumento posterior como archivo, aunque
+empiece por -</translation>
     </message>
     <message>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia GPLv3+: GNU GPL versión 3 o posterior
+&lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: puede modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida permitida por la ley.</translation>
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos; (see &apos;%1 %3&apos;; a file whose name starts with - goes after %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: opción desconocida «%2» (véase «%1 %3»; un archivo cuyo nombre empieza por - va después de %4)</translation>
     </message>
 </context>
 <context>
     <name>FileDetails</name>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubería</translation>
     </message>
     <message>
         <source>Socket</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
 </context>
 <context>
     <name>HandedOver</name>
     <message>
         <source>&quot;%1&quot; was left out: the system&apos;s own folders, the home folder and the roots of file systems are never emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió «%1»: las carpetas del sistema, la carpeta personal y las raíces de los sistemas de archivos nunca se vacían.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was left out: it could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió «%1»: no se pudo leer.</translation>
     </message>
 </context>
 <context>
     <name>Look</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Don&apos;t show this again during this run</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar durante este borrado</translation>
     </message>
 </context>
 <context>
     <name>Refusal</name>
     <message>
         <source>is a pipe (FIFO); only plain files are erased</source>
-        <translation type="unfinished"></translation>
+        <translation>es una tubería (FIFO); solo se borran archivos normales</translation>
     </message>
     <message>
         <source>is a socket; only plain files are erased</source>
-        <translation type="unfinished"></translation>
+        <translation>es un socket; solo se borran archivos normales</translation>
     </message>
     <message>
         <source>is a device; only plain files are erased</source>
-        <translation type="unfinished"></translation>
+        <translation>es un dispositivo; solo se borran archivos normales</translation>
     </message>
     <message>
         <source>is a symbolic link or junction; links are not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico o una unión; los enlaces no se siguen</translation>
     </message>
     <message>
         <source>is hidden; kept</source>
-        <translation type="unfinished"></translation>
+        <translation>está oculto; se conserva</translation>
     </message>
     <message>
         <source>is a system file; kept</source>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo de sistema; se conserva</translation>
     </message>
     <message>
         <source>is a symbolic link; links are not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico; los enlaces no se siguen</translation>
     </message>
     <message>
         <source>is a folder; folders are not erased</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta; las carpetas no se borran</translation>
     </message>
     <message>
         <source>is read-only; kept</source>
-        <translation type="unfinished"></translation>
+        <translation>es de solo lectura; se conserva</translation>
     </message>
     <message>
         <source>is a device or pipe; only disk files are erased</source>
-        <translation type="unfinished"></translation>
+        <translation>es un dispositivo o una tubería; solo se borran archivos en disco</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Welcome picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de bienvenida</translation>
     </message>
     <message>
         <source>A friendly blue robot waves beside the name Brisvane and an introduction: This wizard deletes the files you no longer want and destroys their whole content. A folder handed to it is emptied file by file and removed once empty. It cannot remove file names from the file system. Click Next to choose the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un simpático robot azul saluda junto al nombre Brisvane y una introducción: Este asistente elimina los archivos que ya no quiere y destruye todo su contenido. Una carpeta entregada se vacía archivo por archivo y se quita al quedar vacía. No borra los nombres de archivo del sistema de archivos. Haga clic en Siguiente para elegir los archivos.</translation>
     </message>
     <message>
         <source>Tolmerith banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Banner de Tolmerith</translation>
     </message>
     <message>
         <source>The maker&apos;s banner: an emblem of a page coming out as strips, beside the name Tolmerith and the slogan Files gone for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>El banner del fabricante: el emblema de una hoja que sale en tiras, junto al nombre Tolmerith y el lema Archivos borrados para siempre.</translation>
     </message>
     <message>
         <source>Files to erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos para borrar</translation>
     </message>
     <message>
         <source>&amp;Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Remove files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar lista</translation>
     </message>
     <message>
         <source>Process picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del proceso</translation>
     </message>
     <message>
         <source>A black-and-white drawing of crumpled papers and a printed sheet under a magnifier, on a light grey ground.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dibujo en blanco y negro de papeles arrugados y una hoja impresa bajo una lupa, sobre un fondo gris claro.</translation>
     </message>
     <message>
         <source>How many files the run could not erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos archivos no se pudieron borrar</translation>
     </message>
     <message>
         <source>Files not erased</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos no borrados</translation>
     </message>
     <message>
         <source>Erase progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso del borrado</translation>
     </message>
     <message>
         <source>Result of the erase run</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado del borrado</translation>
     </message>
     <message>
         <source>Total files</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Finish picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen final</translation>
     </message>
     <message>
         <source>The robot raises its arms beside a tick and the lines: The process is complete. All files are erased. On a blue band below: Thank you for using Brisvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>El robot levanta los brazos junto a una marca de verificación y las líneas: El proceso ha terminado. Todos los archivos se han borrado. En una franja azul debajo: Gracias por usar Brisvane.</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;trás</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>Unit1</name>
     <message numerus="yes">
         <source>Process Complete. %n files wiped. Click Next to continue.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Proceso terminado. %n archivo borrado. Haga clic en Siguiente para seguir.</numerusform>
+            <numerusform>Proceso terminado. %n archivos borrados. Haga clic en Siguiente para seguir.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files were not erased:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo no se borró:</numerusform>
+            <numerusform>%n archivos no se borraron:</numerusform>
         </translation>
     </message>
     <message>
         <source>Please add files to erase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada los archivos que desea borrar.</translation>
     </message>
     <message>
         <source>Движа глюка, аднака!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Vaya cuelgue, tío!!!</translation>
     </message>
     <message>
         <source>Ботва, однако!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Menudo lío, oye!</translation>
     </message>
 </context>
 </TS>

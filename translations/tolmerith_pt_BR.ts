@@ -5,289 +5,294 @@
     <name>Artwork</name>
     <message>
         <source>Files gone for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos apagados para sempre.</translation>
     </message>
     <message>
         <source>Thank you for using Brisvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado por usar o Brisvane.</translation>
     </message>
     <message>
         <source>The process is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>O processo terminou.</translation>
     </message>
     <message>
         <source>All files are erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos foram apagados.</translation>
     </message>
     <message>
         <source>This wizard deletes the files you no longer want and destroys their whole content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este assistente exclui os arquivos que você não quer mais e destrói todo o conteúdo deles.</translation>
     </message>
     <message>
         <source>A folder handed to it is emptied file by file and removed once empty. It cannot remove file names from the file system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pasta recebida é esvaziada arquivo por arquivo e removida ao ficar vazia. Não remove nomes de arquivos do sistema de arquivos.</translation>
     </message>
     <message>
         <source>Click Next to choose the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Avançar para escolher os arquivos.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [FILE]...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [ARQUIVO]...</translation>
     </message>
     <message>
         <source>Erase files: opens the eraser&apos;s window with the FILEs listed on its
 add-files page. Nothing is erased until Next is pressed there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apaga arquivos: abre a janela do apagador com os ARQUIVOs listados na página
+de adicionar arquivos. Nada é apagado até que Avançar seja pressionado lá.</translation>
     </message>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra esta ajuda e sai</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra a versão e sai</translation>
     </message>
     <message>
         <source>take every argument after it as a file, even one
 that starts with -</source>
-        <translation type="unfinished"></translation>
+        <translation>trata cada argumento seguinte como arquivo, mesmo
+um que comece com -</translation>
     </message>
     <message>
         <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
-        <translation type="unfinished"></translation>
+        <translation>Licença GPLv3+: GNU GPL versão 3 ou posterior
+&lt;https://gnu.org/licenses/gpl.html&gt;.
+Este é um software livre: você pode alterá-lo e redistribuí-lo.
+NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos; (see &apos;%1 %3&apos;; a file whose name starts with - goes after %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: opção desconhecida &quot;%2&quot; (veja &quot;%1 %3&quot;; um arquivo cujo nome começa com - vai depois de %4)</translation>
     </message>
 </context>
 <context>
     <name>FileDetails</name>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipe</translation>
     </message>
     <message>
         <source>Socket</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
 </context>
 <context>
     <name>HandedOver</name>
     <message>
         <source>&quot;%1&quot; was left out: the system&apos;s own folders, the home folder and the roots of file systems are never emptied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; foi deixada de fora: as pastas do sistema, a pasta pessoal e as raízes dos sistemas de arquivos nunca são esvaziadas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was left out: it could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; foi deixada de fora: não foi possível lê-la.</translation>
     </message>
 </context>
 <context>
     <name>Look</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Don&apos;t show this again during this run</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar novamente durante esta exclusão</translation>
     </message>
 </context>
 <context>
     <name>Refusal</name>
     <message>
         <source>is a pipe (FIFO); only plain files are erased</source>
-        <translation type="unfinished"></translation>
+        <translation>é um pipe (FIFO); só arquivos comuns são apagados</translation>
     </message>
     <message>
         <source>is a socket; only plain files are erased</source>
-        <translation type="unfinished"></translation>
+        <translation>é um socket; só arquivos comuns são apagados</translation>
     </message>
     <message>
         <source>is a device; only plain files are erased</source>
-        <translation type="unfinished"></translation>
+        <translation>é um dispositivo; só arquivos comuns são apagados</translation>
     </message>
     <message>
         <source>is a symbolic link or junction; links are not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link simbólico ou junção; links não são seguidos</translation>
     </message>
     <message>
         <source>is hidden; kept</source>
-        <translation type="unfinished"></translation>
+        <translation>está oculto; mantido</translation>
     </message>
     <message>
         <source>is a system file; kept</source>
-        <translation type="unfinished"></translation>
+        <translation>é um arquivo de sistema; mantido</translation>
     </message>
     <message>
         <source>is a symbolic link; links are not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link simbólico; links não são seguidos</translation>
     </message>
     <message>
         <source>is a folder; folders are not erased</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta; pastas não são apagadas</translation>
     </message>
     <message>
         <source>is read-only; kept</source>
-        <translation type="unfinished"></translation>
+        <translation>é somente leitura; mantido</translation>
     </message>
     <message>
         <source>is a device or pipe; only disk files are erased</source>
-        <translation type="unfinished"></translation>
+        <translation>é um dispositivo ou pipe; só arquivos em disco são apagados</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Welcome picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de boas-vindas</translation>
     </message>
     <message>
         <source>A friendly blue robot waves beside the name Brisvane and an introduction: This wizard deletes the files you no longer want and destroys their whole content. A folder handed to it is emptied file by file and removed once empty. It cannot remove file names from the file system. Click Next to choose the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um simpático robô azul acena ao lado do nome Brisvane e de uma introdução: Este assistente exclui os arquivos que você não quer mais e destrói todo o conteúdo deles. Uma pasta recebida é esvaziada arquivo por arquivo e removida ao ficar vazia. Não remove nomes de arquivos do sistema de arquivos. Clique em Avançar para escolher os arquivos.</translation>
     </message>
     <message>
         <source>Tolmerith banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Banner da Tolmerith</translation>
     </message>
     <message>
         <source>The maker&apos;s banner: an emblem of a page coming out as strips, beside the name Tolmerith and the slogan Files gone for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>O banner do fabricante: o emblema de uma página saindo em tiras, ao lado do nome Tolmerith e do slogan Arquivos apagados para sempre.</translation>
     </message>
     <message>
         <source>Files to erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos a apagar</translation>
     </message>
     <message>
         <source>&amp;Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;dicionar</translation>
     </message>
     <message>
         <source>&amp;Remove files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar lista</translation>
     </message>
     <message>
         <source>Process picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem do processo</translation>
     </message>
     <message>
         <source>A black-and-white drawing of crumpled papers and a printed sheet under a magnifier, on a light grey ground.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um desenho em preto e branco de papéis amassados e uma folha impressa sob uma lupa, sobre um fundo cinza-claro.</translation>
     </message>
     <message>
         <source>How many files the run could not erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos arquivos não puderam ser apagados</translation>
     </message>
     <message>
         <source>Files not erased</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos não apagados</translation>
     </message>
     <message>
         <source>Erase progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da exclusão</translation>
     </message>
     <message>
         <source>Result of the erase run</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da exclusão</translation>
     </message>
     <message>
         <source>Total files</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Finish picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem final</translation>
     </message>
     <message>
         <source>The robot raises its arms beside a tick and the lines: The process is complete. All files are erased. On a blue band below: Thank you for using Brisvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>O robô levanta os braços ao lado de um sinal de visto e das linhas: O processo terminou. Todos os arquivos foram apagados. Em uma faixa azul abaixo: Obrigado por usar o Brisvane.</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avançar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>Unit1</name>
     <message numerus="yes">
         <source>Process Complete. %n files wiped. Click Next to continue.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Processo concluído. %n arquivo apagado. Clique em Avançar para continuar.</numerusform>
+            <numerusform>Processo concluído. %n arquivos apagados. Clique em Avançar para continuar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files were not erased:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo não foi apagado:</numerusform>
+            <numerusform>%n arquivos não foram apagados:</numerusform>
         </translation>
     </message>
     <message>
         <source>Please add files to erase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione os arquivos a apagar.</translation>
     </message>
     <message>
         <source>Движа глюка, аднака!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Deu pau, cara!!!</translation>
     </message>
     <message>
         <source>Ботва, однако!</source>
-        <translation type="unfinished"></translation>
+        <translation>Xi, deu ruim!</translation>
     </message>
 </context>
 </TS>
