@@ -207,7 +207,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Remove files</source>
-        <translation>削除(&amp;R)</translation>
+        <translation>除外(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>

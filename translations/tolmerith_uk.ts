@@ -207,7 +207,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Remove files</source>
-        <translation>В&amp;идалити</translation>
+        <translation>При&amp;брати</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
