@@ -5,6 +5,7 @@
 #include "DroppedFiles.h"
 #include "WindowFont.h"
 #include "platform/Application.h"
+#include "platform/Translation.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -13,8 +14,12 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
+
+#include <utility>
 
 Form1Window::Form1Window(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
@@ -22,6 +27,7 @@ Form1Window::Form1Window(QWidget* parent) : QWidget(parent), ui(std::make_unique
     // register only when asked to.
     Q_INIT_RESOURCE(pictures);
     ui->setupUi(this);
+    showPicturesInLanguage();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(platform::windowFont());
@@ -97,6 +103,23 @@ void Form1Window::pasteFiles()
     if (!form_->acceptsDroppedFiles())
         return;
     form_->addDroppedFiles(localFilePaths(QGuiApplication::clipboard()->mimeData()));
+}
+
+void Form1Window::showPicturesInLanguage()
+{
+    // The process page's picture has no words: it is the same in every
+    // language.
+    const std::pair<QLabel*, const char*> pictures[] = {
+        {ui->Image3, "welcome.bmp"}, {ui->Image1, "banner.bmp"}, {ui->Image2, "banner.bmp"}, {ui->Image5, "finish.bmp"}};
+    const QString folder = QStringLiteral(":/pictures/");
+    const auto inResources = [&folder](const std::string& name) {
+        return QFile::exists(folder + QString::fromStdString(name));
+    };
+    for (const auto& [image, name] : pictures) {
+        const std::string picture = platform::pictureInLanguage(name, inResources);
+        if (picture != name)
+            image->setPixmap(QPixmap(folder + QString::fromStdString(picture)));
+    }
 }
 
 void Form1Window::centreOnScreen()

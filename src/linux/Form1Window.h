@@ -34,6 +34,9 @@ private:
     // Ctrl+V: the files a file manager copied, as if dropped on the list.
     void pasteFiles();
     void centreOnScreen();
+    // The pictures with words in them, in the language of the catalogue in
+    // use where it has them.
+    void showPicturesInLanguage();
 
     std::unique_ptr<Ui::TForm1> ui;
     std::optional<QtWindow> window_;

@@ -3,6 +3,7 @@
 #include "Emblem.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "TextFit.h"
 
 #include <QCoreApplication>
 #include <QLinearGradient>
@@ -14,6 +15,10 @@ namespace {
 
 constexpr int width = 473;
 constexpr int height = 64;
+constexpr int barHeight = 3;
+// Where the hatching is back in full: the words stay on the plain ground
+// before it.
+constexpr qreal calmEnd = 0.6;
 
 // Fine diagonal hatching that fades out behind the name.
 void drawPattern(QPainter& painter)
@@ -27,10 +32,10 @@ void drawPattern(QPainter& painter)
     clear.setAlpha(0);
     fade.setColorAt(0.1, palette::mistBlue);
     fade.setColorAt(0.3, palette::mistBlue);
-    fade.setColorAt(0.6, clear);
+    fade.setColorAt(calmEnd, clear);
     painter.fillRect(QRect(0, 0, width, height), fade);
 
-    painter.fillRect(QRect(0, height - 3, width, 3), palette::blue);
+    painter.fillRect(QRect(0, height - barHeight, width, barHeight), palette::blue);
 }
 
 }  // namespace
@@ -41,13 +46,20 @@ QImage paintBanner()
         drawPattern(painter);
         drawEmblem(painter, QRectF(14, 7, 47, 47));
 
-        painter.setFont(artworkFont(26, true));
+        constexpr qreal nameBaseline = 33;
+        painter.setFont(nameFont(26, true));
         painter.setPen(palette::navy);
-        painter.drawText(QPointF(74, 33), QStringLiteral("Tolmerith"));
+        painter.drawText(QPointF(74, nameBaseline), QStringLiteral("Tolmerith"));
 
-        painter.setFont(artworkFont(12));
+        // The slogan's line lies between the name's baseline and the bar.
+        const QPointF slogan(76, 50);
+        const QFont sloganFont = artworkFont(12);
+        const QString words = QCoreApplication::translate("Artwork", "Files gone for good.");
+        requireFits(sloganFont, words,
+                    QSizeF(calmEnd * width - slogan.x(), height - barHeight - nameBaseline));
+        painter.setFont(sloganFont);
         painter.setPen(palette::text);
-        painter.drawText(QPointF(76, 50), QCoreApplication::translate("Artwork", "Files gone for good."));
+        painter.drawText(slogan, words);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "PageLayout.h"
 #include "Palette.h"
 #include "Pictures.h"
+#include "TextFit.h"
 
 #include <QCoreApplication>
 #include <QLinearGradient>
@@ -29,10 +30,9 @@ void drawBand(QPainter& painter)
     shade.setColorAt(1, palette::blue);
     painter.fillRect(band, shade);
 
-    painter.setFont(artworkFont(13, true));
     painter.setPen(palette::paper);
-    painter.drawText(QRectF(textLeft, bandTop, textWidth, bandHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QCoreApplication::translate("Artwork", "Thank you for using Brisvane."));
+    drawLine(painter, artworkFont(13, true), QRectF(textLeft, bandTop, textWidth, bandHeight),
+             QCoreApplication::translate("Artwork", "Thank you for using Brisvane."));
 }
 
 // A four-pointed twinkle.
@@ -78,15 +78,13 @@ void drawAnnouncement(QPainter& painter)
     drawCheckBadge(painter, QPointF(textLeft + badgeSize / 2, top + badgeSize / 2));
 
     const qreal headlineTop = top + badgeSize + 14;
-    painter.setFont(artworkFont(20, true));
     painter.setPen(palette::navy);
-    painter.drawText(QRectF(textLeft, headlineTop, textWidth, headlineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QCoreApplication::translate("Artwork", "The process is complete."));
+    drawLine(painter, artworkFont(20, true), QRectF(textLeft, headlineTop, textWidth, headlineHeight),
+             QCoreApplication::translate("Artwork", "The process is complete."));
 
-    painter.setFont(artworkFont(15));
     painter.setPen(palette::text);
-    painter.drawText(QRectF(textLeft, headlineTop + headlineHeight, textWidth, lineHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("Artwork", "All files are erased."));
+    drawLine(painter, artworkFont(15), QRectF(textLeft, headlineTop + headlineHeight, textWidth, lineHeight),
+             QCoreApplication::translate("Artwork", "All files are erased."));
 }
 
 }  // namespace

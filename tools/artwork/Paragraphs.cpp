@@ -1,19 +1,21 @@
 #include "Paragraphs.h"
 
+#include "TextFit.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
 namespace artwork {
 
-QStringList Paragraphs::wrapped(const QString& text) const
+QList<Paragraphs::Line> Paragraphs::wrapped(const QString& text) const
 {
     QTextLayout layout(text, font);
-    QStringList lines;
+    QList<Line> lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        lines.append({text.mid(line.textStart(), line.textLength()).trimmed(), line.naturalTextWidth()});
     }
     layout.endLayout();
     return lines;
@@ -27,6 +29,20 @@ qreal Paragraphs::height() const
     return lineStep * lines + gap * (texts.size() - 1);
 }
 
+void Paragraphs::requireFits(qreal available) const
+{
+    for (const QString& text : texts) {
+        requireGlyphs(font, text);
+        for (const Line& line : wrapped(text))
+            if (line.width > width)
+                throw TextDoesNotFit(describe(font, text) + " has a word wider than its column of " +
+                                     std::to_string(qRound(width)) + " px");
+    }
+    if (height() > available)
+        throw TextDoesNotFit(describe(font, texts.join(u' ')) + " takes " + std::to_string(qRound(height())) +
+                             " px wrapped into its column; " + std::to_string(qRound(available)) + " px fit");
+}
+
 void Paragraphs::draw(QPainter& painter, const QPointF& topLeft) const
 {
     painter.save();
@@ -34,8 +50,8 @@ void Paragraphs::draw(QPainter& painter, const QPointF& topLeft) const
     const qreal ascent = QFontMetricsF(font).ascent();
     qreal top = topLeft.y();
     for (const QString& text : texts) {
-        for (const QString& line : wrapped(text)) {
-            painter.drawText(QPointF(topLeft.x(), top + ascent), line);
+        for (const Line& line : wrapped(text)) {
+            painter.drawText(QPointF(topLeft.x(), top + ascent), line.text);
             top += lineStep;
         }
         top += gap;

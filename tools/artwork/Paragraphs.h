@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QPointF>
 #include <QStringList>
 
@@ -18,10 +19,18 @@ struct Paragraphs {
     qreal gap;
 
     qreal height() const;
+    // Throws TextDoesNotFit unless the paragraphs, in the font's own glyphs,
+    // wrap into the width with no word running past it, and into `available`
+    // height.
+    void requireFits(qreal available) const;
     void draw(QPainter& painter, const QPointF& topLeft) const;
 
 private:
-    QStringList wrapped(const QString& text) const;
+    struct Line {
+        QString text;
+        qreal width;
+    };
+    QList<Line> wrapped(const QString& text) const;
 };
 
 }  // namespace artwork

@@ -5,6 +5,7 @@
 #include "Palette.h"
 #include "Paragraphs.h"
 #include "Pictures.h"
+#include "TextFit.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -27,7 +28,6 @@ void drawBackdrop(QPainter& painter)
 
 void drawIntroduction(QPainter& painter)
 {
-    const QFont title = artworkFont(30, true);
     const Paragraphs body{artworkFont(11),
                           {QCoreApplication::translate("Artwork", "This wizard deletes the files you no longer want and "
                                           "destroys their whole content."),
@@ -40,13 +40,15 @@ void drawIntroduction(QPainter& painter)
                           8};
     constexpr qreal titleHeight = 36;
     constexpr qreal ruleGap = 14;
+    // The block is centred in the page; a longer introduction keeps this much
+    // of the ground above and below it.
+    constexpr qreal margin = 16;
+    body.requireFits(page::visibleHeight - 2 * margin - titleHeight - ruleGap);
     const qreal blockHeight = titleHeight + ruleGap + body.height();
     const qreal top = (page::visibleHeight - blockHeight) / 2;
 
-    painter.setFont(title);
     painter.setPen(palette::navy);
-    painter.drawText(QRectF(textLeft, top, textWidth, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Brisvane"));
+    drawLine(painter, nameFont(30, true), QRectF(textLeft, top, textWidth, titleHeight), QStringLiteral("Brisvane"));
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette::accent);

@@ -1,7 +1,9 @@
 // Writes the wizard's pictures and the application icon into the folder
-// named on the command line. Run with QT_QPA_PLATFORM=offscreen where there
-// is no display.
+// named on the command line, and the pictures with words in them once more in
+// each language, from the program's catalogues or those in the folder named
+// after it. Run with QT_QPA_PLATFORM=offscreen where there is no display.
 #include "Bitmap.h"
+#include "Languages.h"
 #include "Pictures.h"
 
 #include <QApplication>
@@ -17,8 +19,8 @@ int main(int argc, char* argv[])
 {
     // The fonts are only available once an application object exists.
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: tolmerith_artwork OUTPUT-FOLDER\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: tolmerith_artwork OUTPUT-FOLDER [CATALOGUE-FOLDER]\n";
         return 2;
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
@@ -44,5 +46,7 @@ int main(int argc, char* argv[])
     panel.fill(Qt::transparent);
     QPainter(&panel).drawImage(1, 1, paintIcon(22));
     savePng(panel, icons.filePath(QStringLiteral("tolmerith-24.png")));
-    return 0;
+
+    const QDir catalogues(argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString::fromLatin1(builtInCatalogues));
+    return paintLanguages(output, catalogues) ? 0 : 1;
 }
