@@ -3,7 +3,8 @@
 # catalogue), walked through its four pages and an erase run that leaves two
 # read-only files behind, reading every text back as a screen reader gets it:
 # the captions, the column titles, the result line, the not-erased line and
-# its lines, and the failure box's message, detail and check box. German and
+# its lines, the message for an empty list, the failure box's message, detail
+# and check box, and the names of the pictures, the lists and the bar. German and
 # Japanese are compared with what the program's catalogues say (asked through
 # catalogue_probe under the same environment), so the test holds whatever the
 # translations become; Swedish must show exactly the English texts. Leaves a
@@ -146,6 +147,7 @@ walk() { # locale catalogue (empty for none) language name for the pictures
   # Welcome: Exit and Next.
   wait_shown 'push button' "$next_caption"
   shows 'push button' "$exit_caption"
+  shows image "$(expected TForm1 'Welcome picture')"
   shot "$language-welcome.png"
   pass "$language: the welcome page's captions"
 
@@ -158,6 +160,15 @@ walk() { # locale catalogue (empty for none) language name for the pictures
   for column in Name Size Type Date; do
     shows 'table column header' "$(expected Look "$column")"
   done
+  shows image "$(expected TForm1 'Tolmerith banner')"
+  # Next with nothing listed says so in a box of its own.
+  click_next
+  wait_window '^Tolmerith$' $patience || fail "$language: no box for Next with an empty list"
+  local box=$window
+  wait_shown label "$(expected Unit1 'Please add files to erase.')"
+  focus "$box"
+  keys Return
+  wait_window_gone '^Tolmerith$' $patience || fail "$language: the box for an empty list stays"
   copy_files "$files/a.txt" "$files/b.txt" "$files/c.txt"
   focus "$main"
   keys ctrl+v
@@ -173,7 +184,7 @@ walk() { # locale catalogue (empty for none) language name for the pictures
   local name
   for name in b.txt c.txt; do
     wait_window '^Tolmerith$' $patience || fail "$language: no failure box for $name"
-    local box=$window
+    box=$window
     wait_shown label "$files/$name"$'\n'"$reason"
     shows label "$(expected Unit1 'Движа глюка, аднака!!!')"
     shows 'check box' "$check_box"
@@ -192,6 +203,8 @@ walk() { # locale catalogue (empty for none) language name for the pictures
   wait_shown label "$(expected Unit1 'Process Complete. %n files wiped. Click Next to continue.' 1)"
   shows label "$(expected Unit1 '%n files were not erased:' 2)"
   shows 'list item' "$files/b.txt: $reason" "$files/c.txt: $reason"
+  shows list "$(expected TForm1 'Files not erased')"
+  shows 'progress bar' "$(expected TForm1 'Erase progress')"
   shows 'push button' "$exit_caption" "$back_caption" "$next_caption"
   shot "$language-process.png"
   pass "$language: the result line and the files not erased"
@@ -200,6 +213,7 @@ walk() { # locale catalogue (empty for none) language name for the pictures
   click_next
   wait_shown 'push button' "$(caption '&Close')"
   shows 'push button' "$exit_caption" "$back_caption"
+  shows image "$(expected TForm1 'Finish picture')"
   shot "$language-finish.png"
   click_next
   wait_exit $patience || fail "$language: Close did not end the program"
