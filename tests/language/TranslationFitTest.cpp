@@ -18,8 +18,6 @@
 
 #include <QFontMetricsF>
 #include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>

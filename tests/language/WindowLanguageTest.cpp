@@ -64,15 +64,17 @@ TEST_F(WindowLanguageTest, TheWindowDescriptionSpeaksTheCatalogueFromTheStart)
 {
     ASSERT_EQ(platform::useLanguage({"eo"}), "eo");
     Form1Window form;
-    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("Button3"))->text(), QStringLiteral("&Eliri"));
-    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("btnNext"))->text(),
-              QStringLiteral("&Sekva paĝo de la sorĉisto"));
+    const auto caption = [&form](const char* button) {
+        return form.findChild<QPushButton*>(QString::fromLatin1(button))->text().toStdString();
+    };
+    EXPECT_EQ(caption("Button3"), "&Eliri");
+    EXPECT_EQ(caption("btnNext"), "&Sekva paĝo de la sorĉisto");
     // Untranslated in the catalogue: the English source.
-    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("btnBack"))->text(), QStringLiteral("&Back"));
+    EXPECT_EQ(caption("btnBack"), "&Back");
     const auto* const list = form.findChild<QTableView*>(QStringLiteral("ListView"));
-    EXPECT_EQ(list->accessibleName(), QStringLiteral("Forviŝotaj dosieroj"));
-    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nomo"));
-    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Size"));
+    EXPECT_EQ(list->accessibleName().toStdString(), "Forviŝotaj dosieroj");
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString().toStdString(), "Nomo");
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Size");
 }
 
 TEST_F(WindowLanguageTest, TheFailureBoxTakesItsTextsFromBothCatalogues)
