@@ -25,8 +25,8 @@ probe=$(realpath -e -- "$2") || { echo "FAIL: no catalogue_probe at $2" >&2; exi
 shots=$3
 mkdir -p -- "$shots" && shots=$(realpath -- "$shots") || { echo "FAIL: cannot create $3" >&2; exit 1; }
 reader=("/usr/bin/python3" "$(dirname "$(realpath -- "$0")")/read_accessible.py")
-"${reader[@]}" 2>/dev/null
-[ $? -eq 1 ] || { echo "FAIL: read_accessible.py does not run (gir1.2-atspi-2.0 missing?)" >&2; exit 1; }
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+  { echo "FAIL: no AT-SPI bindings for Debian's python3 (gir1.2-atspi-2.0)" >&2; exit 1; }
 for name in de_DE ja_JP sv_SE; do
   locale -a | grep -qix "$name\.utf-\?8" || { echo "FAIL: the locale $name.UTF-8 is not generated" >&2; exit 1; }
 done
@@ -35,10 +35,7 @@ failure_picture="$shots/language-failure.png"
 
 title_pattern='^Brisvane  v1\.02$'
 
-cleanup() {
-  end_session
-}
-trap cleanup EXIT
+trap end_session EXIT
 trap 'exit 130' INT TERM
 
 start_session
