@@ -85,20 +85,21 @@ wait_shown() { # role name
   local line deadline=$((SECONDS + patience))
   line="$1"$'\t'"$(escaped "$2")"
   until read_window && grep -Fxq -- "$line" "$work/shown"; do
-    program_running || fail "the program ended while waiting for $1 \"$2\""
+    program_running || fail "$language: the program ended while waiting for $1 \"$2\""
     if [ $SECONDS -ge $deadline ]; then
-      fail "no $1 \"$2\" shown within $patience s; shown:"$'\n'"$(cat "$work/shown" "$work/reader.log")"
+      fail "$language: no $1 \"$2\" shown within $patience s; shown:"$'\n'"$(cat "$work/shown" "$work/reader.log")"
     fi
     sleep 0.2
   done
 }
 
-shows() { # role name...: each shown now
+# Each NAME of ROLE shown on the page a wait_shown has just found: read from
+# that reading, or waited for where the page was still being filled.
+shows() { # role name...
   local role=$1 name
   shift
   for name; do
-    grep -Fxq -- "$role"$'\t'"$(escaped "$name")" "$work/shown" ||
-      fail "$language: no $role \"$name\"; shown:"$'\n'"$(cat "$work/shown")"
+    grep -Fxq -- "$role"$'\t'"$(escaped "$name")" "$work/shown" || wait_shown "$role" "$name"
   done
 }
 
