@@ -55,7 +55,10 @@ void loadCatalogue(const std::string& name)
         QCoreApplication::removeTranslator(&toolkitCatalogue());
     }
     if (name.empty()) {
+        // Emptied rather than only removed, so that an application made later
+        // does not install the language left behind.
         static_cast<void>(programCatalogue().load(QString()));
+        static_cast<void>(toolkitCatalogue().load(QString()));
         return;
     }
     const QString language = QString::fromStdString(name);

@@ -27,6 +27,9 @@ failure_picture="$shots/failure.png"
 # date for every file below, so the pictures read the same on every machine
 # and at every run.
 export LC_ALL=en_US.UTF-8
+# English texts are read back (the chooser's title among them), whatever
+# LANGUAGE the builder has: LANGUAGE comes before LC_ALL for the texts.
+export LANGUAGE=en
 listed_date='2024-05-17 14:32'
 . "$(dirname "$0")/xsession.sh"
 
