@@ -69,7 +69,7 @@ start_wine_session() {
   started=$(now_ms)
   start_wineserver
   timeout 120 "$wine" wineboot -i </dev/null >>"$work/wine.log" 2>&1 || fail "wineboot could not create a prefix"
-  link_cjk_fonts timeout 30 "$wine" </dev/null >>"$work/wine.log" 2>&1 || fail "could not link Tahoma to the CJK fonts"
+  provide_window_fonts timeout 30 "$wine" </dev/null >>"$work/wine.log" 2>&1 || fail "could not give the prefix the window's fonts"
   if [ -n "$dpi" ]; then
     # Wine takes the user's value first and the machine's otherwise; both are
     # set so neither can disagree.
