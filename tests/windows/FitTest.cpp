@@ -31,7 +31,7 @@ constexpr int buttonMargin = 3;
 // each side (three times the edge).
 constexpr int listEdge = 2;
 constexpr int headerMargin = 6;
-// Counts of four digits, one in each plural form of every rule.
+// Counts of four digits, in each form such a count takes in any rule.
 constexpr std::array fourDigitCounts{1000, 1001, 1002, 1005, 1011, 1012, 1021};
 
 const Component& row(std::string_view name)
