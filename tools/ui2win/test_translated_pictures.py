@@ -32,8 +32,8 @@ class TranslatedPictures(unittest.TestCase):
             status, lines = self.run_tool(folder, pictures)
             self.assertEqual(status, 0)
             made = os.path.join(folder, "out")
-            self.assertEqual(lines, [f'"de/welcome.bmp" BITMAP "{made}/de/welcome.bmp"',
-                                     f'"pt_BR/finish.bmp" BITMAP "{made}/pt_BR/finish.bmp"'])
+            self.assertEqual(lines, [f'de/welcome.bmp BITMAP "{made}/de/welcome.bmp"',
+                                     f'pt_BR/finish.bmp BITMAP "{made}/pt_BR/finish.bmp"'])
             with open(os.path.join(made, "de", "welcome.bmp"), "rb") as bmp, \
                     open(os.path.join(ROOT, "assets", "welcome.bmp"), "rb") as original:
                 self.assertEqual(bmp.read(), original.read())

@@ -47,7 +47,9 @@ def main(argv):
             os.makedirs(os.path.dirname(target), exist_ok=True)
             with open(target, "wb") as out:
                 out.write(picture)
-            lines.append(f"{rc_string(name)} BITMAP {rc_string(target)}")
+            # The name unquoted: windres joins a quoted name to the quoted
+            # file name on the line before it, as C joins string literals.
+            lines.append(f"{name} BITMAP {rc_string(target)}")
     except (UiError, PngError, OSError) as error:
         print(f"translated_pictures.py: {error}", file=sys.stderr)
         return 1
