@@ -48,8 +48,7 @@ build_release() {
 # Windows packages come from scripts/lib/windows.sh.
 # The list's order is checked in a real language locale as well as in C, and
 # in two whose ICU comparison cannot be sorted by, where the C library's holds.
-# The window is walked in German and Japanese, and in Swedish, which has no
-# catalogue.
+# German and Japanese start the programs with a catalogue, Swedish without.
 TEST_LOCALES=(en_US.UTF-8 fr_CA.UTF-8 th_TH.UTF-8 de_DE.UTF-8 ja_JP.UTF-8 sv_SE.UTF-8)
 
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick desktop-file-utils python3-xlib

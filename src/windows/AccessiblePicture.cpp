@@ -1,5 +1,6 @@
 #include "AccessiblePicture.h"
 
+#include "FormText.h"
 #include "Utf16.h"
 #include "platform/Native.h"
 
@@ -165,7 +166,9 @@ private:
 }  // namespace
 
 AccessiblePicture::AccessiblePicture(HWND picture, const Component& row)
-    : picture_(picture), name_(widen(row.accessibleName)), description_(widen(row.accessibleDescription))
+    : picture_(picture),
+      name_(widen(formText(row.accessibleName))),
+      description_(widen(formText(row.accessibleDescription)))
 {
     if (!SetWindowSubclass(picture_, procedure, subclassId, reinterpret_cast<DWORD_PTR>(this)))
         platform::native::raiseLastSystemError("SetWindowSubclass");

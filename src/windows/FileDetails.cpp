@@ -1,7 +1,9 @@
 #include "FileDetails.h"
 
 #include "SystemPath.h"
+#include "Utf16.h"
 #include "platform/Native.h"
+#include "platform/Translation.h"
 
 #include <shellapi.h>
 #include <shlwapi.h>
@@ -16,10 +18,15 @@ using platform::native::raiseLastSystemError;
 namespace {
 
 // What the erase refuses instead of a file: named plainly, as the rest of the
-// window's texts.
-constexpr const wchar_t* linkType = L"Link";
-constexpr const wchar_t* folderType = L"Folder";
-constexpr const wchar_t* deviceType = L"Device";
+// window's texts, in the words the Linux program uses.
+constexpr platform::TextToTranslate linkType("FileDetails", "Link");
+constexpr platform::TextToTranslate folderType("FileDetails", "Folder");
+constexpr platform::TextToTranslate deviceType("FileDetails", "Device");
+
+std::wstring typeWord(const platform::TextToTranslate& word)
+{
+    return widen(platform::translate(word));
+}
 
 // Nothing stands at the name any more: the file, its folder, its drive or its
 // share went away since it was listed.
@@ -147,7 +154,7 @@ FileDetails detailsOf(const std::string& path)
     const std::wstring name = platform::native::volumePath(path, "GetFileAttributesExW");
     // Not a file on a volume: nothing is asked of it.
     if (name.empty())
-        return {{}, deviceType, {}};
+        return {{}, typeWord(deviceType), {}};
     const std::optional<WIN32_FILE_ATTRIBUTE_DATA> entry = entryAt(name);
     if (!entry)
         return {};
@@ -160,9 +167,9 @@ FileDetails detailsOf(std::wstring_view name, const WIN32_FILE_ATTRIBUTE_DATA& e
     // A link or junction is refused as one whatever it names, a folder too;
     // the size of either is not what an erase would write over.
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        return {{}, linkType, date};
+        return {{}, typeWord(linkType), date};
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        return {{}, folderType, date};
+        return {{}, typeWord(folderType), date};
     const ULONGLONG size = (ULONGLONG{entry.nFileSizeHigh} << 32) | entry.nFileSizeLow;
     return {sizeText(size), typeName(name), date};
 }

@@ -4,6 +4,7 @@
 #include "DpiScaling.h"
 #include "DroppedFiles.h"
 #include "FileHandover.h"
+#include "FormText.h"
 #include "KeptFailure.h"
 #include "OpenFileChooser.h"
 #include "Utf16.h"
@@ -91,7 +92,7 @@ Form1Window::Form1Window()
 {
     static const ATOM formClass = registerWindowClass(mainWindowClass, procedure, formIcon(SM_CXICON, SM_CYICON),
                                                       formIcon(SM_CXSMICON, SM_CYSMICON));
-    const std::wstring caption = widen(form1Layout.front().caption);
+    const std::wstring caption = widen(formText(form1Layout.front().caption));
     if (CreateWindowExW(formExStyle, className(formClass), caption.c_str(), formStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0,
                         0, nullptr, nullptr, GetModuleHandleW(nullptr), this) == nullptr)
         raiseLastSystemError("CreateWindowExW");

@@ -31,6 +31,7 @@ struct Component {
     std::string_view accessibleName;  // UTF-8
     std::string_view accessibleDescription;  // UTF-8; what a reader says of a picture
     int resource;  // the picture's bitmap, the window's icon; 0 for none
+    std::string_view picture;  // the picture's file name ("welcome.bmp"), which names its translations
     int tabOrder;  // place in the keyboard's order; -1 for none
 };
 

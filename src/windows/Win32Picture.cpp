@@ -2,14 +2,37 @@
 
 #include "DeviceContext.h"
 #include "DpiScaling.h"
+#include "Utf16.h"
 #include "platform/Native.h"
+#include "platform/Translation.h"
+
+#include <functional>
 
 using platform::native::raiseLastSystemError;
 
+namespace {
+
+// The picture in the user's language where the program carries one (named
+// after the catalogue and the file: "de/welcome.bmp"), else the .ui's own.
+HBITMAP loadPicture(const Component& row)
+{
+    const HMODULE program = GetModuleHandleW(nullptr);
+    const std::string picture(row.picture);
+    const std::function<bool(const std::string&)> exists = [program](const std::string& name) {
+        // RT_BITMAP, in the wide form this build's headers do not choose.
+        return FindResourceW(program, widen(name).c_str(), MAKEINTRESOURCEW(2)) != nullptr;
+    };
+    const std::string chosen = platform::pictureInLanguage(picture, exists);
+    const std::wstring name = widen(chosen);
+    const wchar_t* const resource = chosen == picture ? MAKEINTRESOURCEW(row.resource) : name.c_str();
+    return static_cast<HBITMAP>(LoadImageW(program, resource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
+}  // namespace
+
 Win32Picture::Win32Picture(HWND picture, const Component& row)
     : accessible_(picture, row),
-      bitmap_(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(row.resource),
-                                              IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)))
+      bitmap_(loadPicture(row))
 {
     if (bitmap_ == nullptr)
         raiseLastSystemError("LoadImageW");

@@ -48,6 +48,7 @@ trap 'echo "wine_run: stopped by SIGTERM from outside before $program ended" >&2
 cache_dir=${cache_dir:-${WINE_RUN_CACHE:-${TMPDIR:-/tmp}/wine_run-$(id -u)}}
 
 . "$(dirname "${BASH_SOURCE[0]}")/wine_loader.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/wine_fonts.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 
 # wine64 makes the prefix (a 64-bit one, where 32-bit programs run too) and
@@ -145,7 +146,8 @@ wine_version=$("$wine" --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)
 # A prefix made while wine32 was missing starts no 32-bit program, so its
 # arrival calls for a new template.
 [ -x /usr/lib/wine/wine ] && wine_version+=-wow64
-template=$cache_dir/template-${wine_version:-unknown}-uid$(id -u)
+# "fonts": made with the window's fonts in place (wine_fonts.sh).
+template=$cache_dir/template-${wine_version:-unknown}-fonts-uid$(id -u)
 
 make_template() {
   local building=$template.building
@@ -161,6 +163,7 @@ make_template() {
       # With WINE_RUN_BACKTRACE=1, a crash prints winedbg's backtrace and
       # ends the program instead of opening a dialog that waits for a click.
       "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f &&
+      provide_window_fonts "$wine" &&
       "$wineserver" -w
   ) </dev/null >"$log" 2>&1; then
     echo "wine_run: wineboot failed:" >&2

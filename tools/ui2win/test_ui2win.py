@@ -28,7 +28,8 @@ def generate(ui_path):
 ROW = re.compile(
     r'\{"(?P<name>\w+)", ComponentKind::(?P<kind>\w+), PanelFrame::(?P<frame>\w+), (?P<parent>-?\d+), '
     r"\{(?P<x>\d+), (?P<y>\d+), (?P<width>\d+), (?P<height>\d+)\}, \"(?P<caption>[^\"]*)\", "
-    r'"(?P<accessible>[^"]*)", "(?P<description>[^"]*)", (?P<resource>\d+), (?P<tab>-?\d+)\},'
+    r'"(?P<accessible>[^"]*)", "(?P<description>[^"]*)", (?P<resource>\d+), "(?P<picture>[^"]*)", '
+    r"(?P<tab>-?\d+)\},"
 )
 
 
@@ -124,6 +125,7 @@ class Unit1Table(unittest.TestCase):
         self.assertEqual(len(bitmaps), 4)
         for name, picture in [("Image3", "welcome"), ("Image1", "banner"), ("Image4", "process"), ("Image5", "finish")]:
             path = bitmaps[self.by_name[name]["resource"]]
+            self.assertEqual(self.by_name[name]["picture"], picture + ".bmp")
             self.assertEqual(os.path.normpath(path), os.path.join(ROOT, "assets", picture + ".bmp"))
             self.assertTrue(os.path.isfile(path))
 

@@ -54,6 +54,7 @@ class Component:
         self.accessible_name = ""
         self.accessible_description = ""
         self.resource = 0
+        self.picture = ""
         self.tab_order = -1
         self.children = []
 
@@ -160,7 +161,7 @@ class Reader:
             except KeyError:
                 raise UiError(f"{name}: frame {shape} {shadow} has no Windows counterpart") from None
         if component.kind == "Picture":
-            component.resource = self.bitmap_id(prop(widget, "pixmap").find("pixmap").text)
+            component.resource, component.picture = self.bitmap_of(prop(widget, "pixmap").find("pixmap").text)
         self.read_children(widget, component)
         return component
 
@@ -172,11 +173,12 @@ class Reader:
         except KeyError:
             raise UiError(f"{widget.get('name')}: {qt_class} has no Windows counterpart") from None
 
-    def bitmap_id(self, name):
+    def bitmap_of(self, name):
+        """The picture's resource id and its file name."""
         path = self.qrc.path(name)
         if not path.lower().endswith(".bmp"):
             raise UiError(f"{name}: the Windows build shows only BMP pictures")
-        return self.bitmaps.setdefault(path, FIRST_BITMAP_ID + len(self.bitmaps))
+        return self.bitmaps.setdefault(path, FIRST_BITMAP_ID + len(self.bitmaps)), os.path.basename(path)
 
     def apply_tab_order(self, window):
         by_name = {component.name: component for component in walk(window)}
@@ -244,7 +246,7 @@ def header_text(rows, ui_name):
             f"    {{{cpp_string(component.name)}, ComponentKind::{component.kind}, PanelFrame::{component.frame}, "
             f"{parent}, {{{x}, {y}, {width}, {height}}}, {cpp_string(component.caption)}, "
             f"{cpp_string(component.accessible_name)}, {cpp_string(component.accessible_description)}, "
-            f"{component.resource}, {component.tab_order}}},"
+            f"{component.resource}, {cpp_string(component.picture)}, {component.tab_order}}},"
         )
     lines += ["}};", ""]
     return "\n".join(lines)

@@ -22,6 +22,7 @@
 //   control  <id> <class> <visible> <enabled> <x> <y> <w> <h> <style> <text>
 //   progress <id> <pos> <min> <max>
 //   listview <id> <count> <selected count>
+//   columns  <id> <column 0 title> <column 1 title> ...   report views only
 //   item     <id> <row> <selected> <column 0 text> <column 1 text> ...
 //   message  <text>                      dialogs only: a message box's text
 //   end
@@ -189,6 +190,31 @@ void list_view_items(HWND list, int id, int count) {
 }
 
 // Collects the texts of a dialog's statics, in their order.
+// The titles of a report view's columns, read like its items.
+void list_view_columns(HWND list, int id) {
+  constexpr int chars = 256;
+  HWND header = HWND(send(list, LVM_GETHEADER));
+  const int columns = header ? int(send(header, HDM_GETITEMCOUNT)) : 0;
+  if (columns < 1) return;
+  RemoteBuffer remote(list, sizeof(LVCOLUMNW) + chars * sizeof(wchar_t));
+  std::string out = join({"columns", num(id)});
+  for (int column = 0; column < columns; ++column) {
+    std::vector<wchar_t> buffer(chars, L'\0');
+    LVCOLUMNW title{};
+    title.mask = LVCF_TEXT;
+    title.cchTextMax = chars;
+    title.pszText = reinterpret_cast<LPWSTR>(remote.at(sizeof title));
+    if (remote.ok() && remote.write(0, &title, sizeof title) &&
+        remote.write(sizeof title, buffer.data(), sizeof(wchar_t))) {
+      send(list, LVM_GETCOLUMNW, column, reinterpret_cast<LPARAM>(remote.at(0)));
+      remote.read(sizeof title, buffer.data(), chars * sizeof(wchar_t));
+      buffer[chars - 1] = L'\0';
+    }
+    out += '\t' + field(buffer.data());
+  }
+  line(out);
+}
+
 BOOL CALLBACK static_text(HWND hwnd, LPARAM texts) {
   if (_wcsicmp(class_of(hwnd).c_str(), L"Static") == 0 && !text_of(hwnd).empty())
     reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(text_of(hwnd));
@@ -216,6 +242,7 @@ BOOL CALLBACK child(HWND hwnd, LPARAM lparam) {
   } else if (_wcsicmp(klass.c_str(), WC_LISTVIEWW) == 0) {
     int count = int(send(hwnd, LVM_GETITEMCOUNT));
     line(join({"listview", num(id), num(count), num(send(hwnd, LVM_GETSELECTEDCOUNT))}));
+    list_view_columns(hwnd, id);
     list_view_items(hwnd, id, count);
   }
   return TRUE;

@@ -15,6 +15,7 @@ windows_dir=$(dirname "${BASH_SOURCE[0]}")
 . "$windows_dir/../xsession.sh"
 
 . "$windows_dir/../../windows/wine_loader.sh"
+. "$windows_dir/../../windows/wine_fonts.sh"
 
 # wine64 makes the prefix; the program and readback.exe, built for the same
 # machine, run under the loader for that machine (wine32's for 32-bit).
@@ -68,6 +69,7 @@ start_wine_session() {
   started=$(now_ms)
   start_wineserver
   timeout 120 "$wine" wineboot -i </dev/null >>"$work/wine.log" 2>&1 || fail "wineboot could not create a prefix"
+  provide_window_fonts timeout 30 "$wine" </dev/null >>"$work/wine.log" 2>&1 || fail "could not give the prefix the window's fonts"
   if [ -n "$dpi" ]; then
     # Wine takes the user's value first and the machine's otherwise; both are
     # set so neither can disagree.

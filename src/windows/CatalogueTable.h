@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+// The shape of the catalogues tools/ui2win/ts2win.py generates from
+// translations/*.ts: the program carries them as data, so a translation needs
+// nothing beside the executable.
+
+// Qt's plural rules, which choose among a counted text's forms exactly as
+// lrelease numbers them for the Linux build.
+enum class PluralRule {
+    One,      // one form for every count (Japanese, Chinese, Turkish)
+    English,  // 1; the rest
+    French,   // 0 and 1; the rest
+    Russian,  // 1, 21, 31...; 2-4, 22-24...; the rest (11-14 among them)
+    Polish,   // 1; 2-4, 22-24...; the rest
+};
+
+struct CatalogueMessage {
+    std::string_view context;
+    std::string_view source;
+    std::string_view disambiguation;    // "" for none
+    std::array<std::string_view, 3> forms;  // UTF-8; only the first for a text not counted
+};
+
+struct Catalogue {
+    std::string_view name;  // "de", "pt_BR"
+    PluralRule rule;
+    std::span<const CatalogueMessage> messages;  // ordered by context, source, disambiguation
+};
+
+// Which of the forms `rule` uses for `count`.
+int pluralForm(PluralRule rule, int count);
+
+// The catalogue's message for the key, nullptr when it has none.
+const CatalogueMessage* findMessage(const Catalogue& catalogue, std::string_view context, std::string_view source,
+                                    std::string_view disambiguation);

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# The real Windows program under wine64 started in a language: every text of
+# the four pages and of the failure box read back through the Win32 API and
+# compared with what the catalogue says (read from the .ts file itself), or,
+# for a language without a catalogue, with the English texts exactly. The
+# program is driven by the access keys its captions say, so those work too.
+# With a picture folder and a name prefix it leaves a picture of each page
+# there (PREFIX-welcome.png ...).
+#   language_test.sh PROGRAM.exe CATALOGUE_FOLDER LANG CATALOGUE [PICTURES PREFIX]
+# CATALOGUE is the catalogue LANG must choose ("de"), empty for none.
+set -uo pipefail
+program=$(realpath -e -- "$1") || exit 2
+catalogues=$2
+language=$3
+catalogue=${4:-}
+pictures=${5:-}
+prefix=${6:-}
+[ -z "$pictures" ] || mkdir -p "$pictures" || exit 2
+. "$(dirname "$0")/wine_session.sh"
+texts="$(dirname "$0")/catalogue_text.py"
+
+title='Brisvane  v1.02'
+trap 'end_wine_session' EXIT
+trap 'exit 130' INT TERM
+
+[ -z "$catalogue" ] || [ -f "$catalogues/tolmerith_$catalogue.ts" ] || fail "no catalogue $catalogue in $catalogues"
+# Wine takes the user's language from the locale, which must exist.
+locale -a | grep -qix "${language%.UTF-8}\.utf-\?8" || fail "the locale $language is not generated"
+export LANG=$language LC_ALL=$language
+
+# What the program must show for CONTEXT SOURCE [COUNT].
+expected() {
+  if [ -n "$catalogue" ]; then
+    python3 "$texts" "$catalogues/tolmerith_$catalogue.ts" "$@" || fail "cannot read $catalogue's catalogue"
+  elif [ -n "${3:-}" ]; then
+    printf '%s' "${2//%n/$3}"
+  else
+    printf '%s' "$2"
+  fi
+}
+
+# The key that presses a caption: the letter after its "&", as xdotool names it.
+access_key() {
+  local key=${1#*&}
+  key=${key:0:1}
+  [[ $key =~ ^[A-Za-z0-9]$ ]] || fail "the access key of \"$1\" is not a letter xdotool can type"
+  echo "alt+${key,,}"
+}
+
+# The controls of class $1 in `state`, their texts one a line.
+texts_of_class() {
+  field control | awk -F'\t' -v class="$1" '$2 == class { print $NF }'
+}
+
+# Fails unless the window just read shows a control of class $1 saying $2.
+expect_control() {
+  texts_of_class "$1" | grep -qxF -- "$2" || fail "no $1 says \"$2\"; they say: $(texts_of_class "$1" | paste -sd '|')"
+}
+
+picture() {
+  [ -z "$pictures" ] || shot_of "$main" "$pictures/$prefix-$1.png"
+}
+
+back=$(expected TForm1 '&Back')
+next=$(expected TForm1 '&Next')
+exit_caption=$(expected TForm1 '&Exit')
+add=$(expected TForm1 '&Add files')
+remove=$(expected TForm1 '&Remove files')
+clear=$(expected TForm1 '&Clear list')
+close=$(expected TForm1 '&Close')
+
+start_wine_session
+
+# Two files handed over at the start, one read-only: the add-files page opens
+# with them, and the run has one failure to show.
+files="$work/files"
+mkdir "$files"
+echo 'content of a' >"$files/a.txt"
+echo 'content of r' >"$files/r.txt"
+chmod 0444 "$files/r.txt"
+folder=$(windows_path "$files")
+start_wine_program "$folder\\a.txt" "$folder\\r.txt"
+wait_title "$title" "$patience" || fail "no window titled \"$title\""
+focus_program '^Brisvane  v1\.02$'
+main=$xid
+
+# The add-files page, then Back to the welcome page and Next again.
+read_window "$title"
+for caption in "$back" "$next" "$exit_caption" "$add" "$remove" "$clear"; do expect_control Button "$caption"; done
+want_columns=$(printf '%s\t%s\t%s\t%s' "$(expected Look Name)" "$(expected Look Size)" "$(expected Look Type)" \
+  "$(expected Look Date)")
+[ "$(field columns | head -n 1 | cut -f2-)" = "$want_columns" ] || fail "the columns are titled $(field columns)"
+pass "add-files page: the buttons and the column titles in $language"
+keys "$(access_key "$back")"
+deadline=$((SECONDS + patience))
+until read_window "$title" && [ "$(field control | awk -F'\t' -v t="$back" '$2 == "Button" && $NF == t { print $3 }')" = 0 ]; do
+  [ $SECONDS -lt $deadline ] || fail "Back did not go to the welcome page"
+  sleep 0.2
+done
+expect_control Button "$next"
+expect_control Button "$exit_caption"
+picture welcome
+pass "welcome page: \"$next\" and \"$exit_caption\""
+keys "$(access_key "$next")"
+deadline=$((SECONDS + patience))
+until read_window "$title" && [ "$(field listview | head -n 1 | cut -f2)" = 2 ]; do
+  [ $SECONDS -lt $deadline ] || fail "Next did not come back to the add-files page with the two files"
+  sleep 0.2
+done
+picture add-files
+
+# The run: the failure box for the read-only file, in the language too.
+keys "$(access_key "$next")"
+wait_title Tolmerith "$patience" || fail "no failure box: $(dialogs_summary)"
+want=$(expected Unit1 'Движа глюка, аднака!!!')
+[ "$(field message)" = "$want" ] || fail "the failure box says \"$(field message)\", not \"$want\""
+want="$folder\\r.txt
+$(expected Refusal 'is read-only; kept')"
+[ "$(unescape "$(field detail)")" = "$want" ] || fail "the failure box details \"$(field detail)\""
+expect_control Button "$(expected Messages "Don't show this again during this run")"
+keys Return
+wait_title_gone Tolmerith "$patience" || fail "the failure box did not close on Return"
+pass "failure box: message, detail and check box in $language"
+
+result=$(expected Unit1 'Process Complete. %n files wiped. Click Next to continue.' 1)
+deadline=$((SECONDS + patience))
+until read_window "$title" && texts_of_class Static | grep -qxF -- "$result"; do
+  [ $SECONDS -lt $deadline ] || fail "no result line \"$result\"; the labels say $(texts_of_class Static | paste -sd '|')"
+  sleep 0.2
+done
+if [ -n "$catalogue" ]; then
+  not_erased=$(expected Unit1 '%n files were not erased:' 1)
+else
+  not_erased='1 file was not erased:'
+fi
+expect_control Static "$not_erased"
+picture process
+pass "process page: \"$result\" and \"$not_erased\""
+
+keys "$(access_key "$next")"
+deadline=$((SECONDS + patience))
+until read_window "$title" && texts_of_class Button | grep -qxF -- "$close"; do
+  [ $SECONDS -lt $deadline ] || fail "Next did not turn into \"$close\" on the finish page"
+  sleep 0.2
+done
+picture finish
+keys "$(access_key "$close")"
+wait_exit $patience || fail "\"$close\" did not end the program"
+[ "$exit_status" -eq 0 ] || fail "\"$close\" ended the program with status $exit_status"
+pass "finish page: \"$close\" ends the program with status 0"
