@@ -89,13 +89,14 @@ list_paths() {
 list_shown() {
   [ "$(field control "$(file_list | cut -f1)" | cut -f3)" = 1 ]
 }
+# Whether the window read last lists $1 entries.
+lists_entries() {
+  [ "$(file_list | cut -f2)" = "$1" ]
+}
 # Waits up to a minute for the window to list $1 entries.
 wait_listed() {
-  local deadline=$((SECONDS + 60))
-  until read_window "$title" && [ "$(file_list | cut -f2)" = "$1" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the window lists $(file_list | cut -f2) files, not $1: $(list_paths)"
-    sleep 0.2
-  done
+  read_window_until "$title" 60 lists_entries "$1" ||
+    fail "the window lists $(file_list | cut -f2) files, not $1: $(list_paths)"
 }
 # Runs the helper with its arguments. Its output goes through a file: the
 # programs it starts inherit its descriptors and would hold a pipe open.

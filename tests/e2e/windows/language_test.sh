@@ -54,7 +54,17 @@ texts_of_class() {
 
 # Fails unless the window just read shows a control of class $1 saying $2.
 expect_control() {
-  texts_of_class "$1" | grep -qxF -- "$2" || fail "no $1 says \"$2\"; they say: $(texts_of_class "$1" | paste -sd '|')"
+  shows_control "$1" "$2" || fail "no $1 says \"$2\"; they say: $(texts_of_class "$1" | paste -sd '|')"
+}
+
+# Whether the window read last hides the button saying $1.
+hides_button() {
+  [ "$(field control | awk -F'\t' -v t="$1" '$2 == "Button" && $NF == t { print $3 }')" = 0 ]
+}
+
+# Whether the window read last lists $1 files.
+lists_files() {
+  [ "$(field listview | head -n 1 | cut -f2)" = "$1" ]
 }
 
 picture() {
@@ -92,21 +102,14 @@ want_columns=$(printf '%s\t%s\t%s\t%s' "$(expected Look Name)" "$(expected Look 
 [ "$(field columns | head -n 1 | cut -f2-)" = "$want_columns" ] || fail "the columns are titled $(field columns)"
 pass "add-files page: the buttons and the column titles in $language"
 keys "$(access_key "$back")"
-deadline=$((SECONDS + patience))
-until read_window "$title" && [ "$(field control | awk -F'\t' -v t="$back" '$2 == "Button" && $NF == t { print $3 }')" = 0 ]; do
-  [ $SECONDS -lt $deadline ] || fail "Back did not go to the welcome page"
-  sleep 0.2
-done
+read_window_until "$title" "$patience" hides_button "$back" || fail "Back did not go to the welcome page"
 expect_control Button "$next"
 expect_control Button "$exit_caption"
 picture welcome
 pass "welcome page: \"$next\" and \"$exit_caption\""
 keys "$(access_key "$next")"
-deadline=$((SECONDS + patience))
-until read_window "$title" && [ "$(field listview | head -n 1 | cut -f2)" = 2 ]; do
-  [ $SECONDS -lt $deadline ] || fail "Next did not come back to the add-files page with the two files"
-  sleep 0.2
-done
+read_window_until "$title" "$patience" lists_files 2 ||
+  fail "Next did not come back to the add-files page with the two files"
 picture add-files
 
 # The run: the failure box for the read-only file, in the language too.
@@ -123,11 +126,8 @@ wait_title_gone Tolmerith "$patience" || fail "the failure box did not close on 
 pass "failure box: message, detail and check box in $language"
 
 result=$(expected Unit1 'Process Complete. %n files wiped. Click Next to continue.' 1)
-deadline=$((SECONDS + patience))
-until read_window "$title" && texts_of_class Static | grep -qxF -- "$result"; do
-  [ $SECONDS -lt $deadline ] || fail "no result line \"$result\"; the labels say $(texts_of_class Static | paste -sd '|')"
-  sleep 0.2
-done
+read_window_until "$title" "$patience" shows_control Static "$result" ||
+  fail "no result line \"$result\"; the labels say $(texts_of_class Static | paste -sd '|')"
 if [ -n "$catalogue" ]; then
   not_erased=$(expected Unit1 '%n files were not erased:' 1)
 else
@@ -138,11 +138,8 @@ picture process
 pass "process page: \"$result\" and \"$not_erased\""
 
 keys "$(access_key "$next")"
-deadline=$((SECONDS + patience))
-until read_window "$title" && texts_of_class Button | grep -qxF -- "$close"; do
-  [ $SECONDS -lt $deadline ] || fail "Next did not turn into \"$close\" on the finish page"
-  sleep 0.2
-done
+read_window_until "$title" "$patience" shows_control Button "$close" ||
+  fail "Next did not turn into \"$close\" on the finish page"
 picture finish
 keys "$(access_key "$close")"
 wait_exit $patience || fail "\"$close\" did not end the program"

@@ -120,11 +120,8 @@ is read-only; kept"
 pass "one erase failure box, naming the read-only file and why"
 
 result='Process Complete. 3 files wiped. Click Next to continue.'
-deadline=$((SECONDS + patience))
-until read_window "$title" && [ -n "$(id_of Static "$result")" ]; do
-  [ $SECONDS -lt $deadline ] || fail "no result line; the label reads $(text_of_class Static)"
-  sleep 0.2
-done
+read_window_until "$title" "$patience" shows_control Static "$result" ||
+  fail "no result line; the label reads $(text_of_class Static)"
 [ "$(field progress | cut -f2-4)" = $'4\t0\t4' ] || fail "the bar stands at $(field progress)"
 for name in a b c; do
   [ ! -e "$files/$name.txt" ] || fail "$name.txt is still on disk"
@@ -133,16 +130,13 @@ done
 notErased=$(field listview | sed -n 2p | cut -f1)
 [ "$(unescape "$(field item "$notErased" | cut -f4)")" = "$folder\\r.txt: is read-only; kept" ] ||
   fail "the list of files not erased reads: $(field item "$notErased")"
-[ -n "$(id_of Static '1 file was not erased:')" ] || fail "no count line over the list of files not erased"
+shows_control Static '1 file was not erased:' || fail "no count line over the list of files not erased"
 shot_of "$main" "$shots/windows-process.png"
 pass "\"$result\", the bar full, a, b and c gone, r.txt whole and listed as not erased"
 
 keys alt+n
-deadline=$((SECONDS + patience))
-until read_window "$title" && [ -n "$(id_of Button '&Close')" ]; do
-  [ $SECONDS -lt $deadline ] || fail "Next did not turn into Close on the finish page"
-  sleep 0.2
-done
+read_window_until "$title" "$patience" shows_control Button '&Close' ||
+  fail "Next did not turn into Close on the finish page"
 shot_of "$main" "$shots/windows-finish.png"
 keys alt+c
 wait_exit $patience || fail "Close did not end the program"

@@ -164,6 +164,23 @@ read_window() {
   state=$(rb window "$1")
 }
 
+# Re-reads the window titled $1 until the command after $2 holds for that
+# reading; false once $2 seconds have passed without it, a guard against a
+# hang rather than a pace the program must keep.
+read_window_until() { # title seconds command...
+  local title=$1 deadline=$((SECONDS + $2))
+  shift 2
+  until read_window "$title" && "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.2
+  done
+}
+
+# Whether the window read last shows a control of class $1 saying $2.
+shows_control() {
+  field control | awk -F'\t' -v class="$1" -v text="$2" '$2 == class && $NF == text { found = 1 } END { exit !found }'
+}
+
 # The fields after the record name of the lines of `state` that start with
 # $1 and, if $2 is given, whose first field is $2 (a control id).
 # E.g. `field client` -> "477<TAB>358<TAB>3<TAB>22".
@@ -219,6 +236,11 @@ shot_of() { # X window, file
 
 # --- The file chooser --------------------------------------------------------
 
+# Whether the chooser read last looks in the folder named $1.
+looks_in() {
+  [ "$(control_text 1137)" = "$1" ]
+}
+
 # With the chooser titled "Open" up and its File name box focused (as it
 # opens), walks it to the Windows folder $1 (e.g. Z:\tmp\files) and chooses
 # the names that follow, all in that folder. Names are typed quoted, so one
@@ -234,11 +256,8 @@ choose_files() {
   keys Return
   # The "Look in" box (1137) names the folder once the chooser is there; a
   # folder that does not exist leaves it where it was, behind an error box.
-  local deadline=$((SECONDS + patience))
-  until read_window Open && [ "$(control_text 1137)" = "${folder##*\\}" ]; do
-    [ $SECONDS -lt $deadline ] || fail "the chooser did not go to $folder: $(dialogs_summary)"
-    sleep 0.2
-  done
+  read_window_until Open "$patience" looks_in "${folder##*\\}" ||
+    fail "the chooser did not go to $folder: $(dialogs_summary)"
   for name; do names+="\"$name\" "; done
   type_text "${names% }"
   keys Return
