@@ -33,3 +33,12 @@ const CatalogueMessage* findMessage(const Catalogue& catalogue, std::string_view
     const auto found = std::ranges::lower_bound(catalogue.messages, wanted, {}, key);
     return found != catalogue.messages.end() && key(*found) == wanted ? &*found : nullptr;
 }
+
+std::string_view catalogueForm(const Catalogue& catalogue, std::string_view context, std::string_view source,
+                               std::string_view disambiguation, int count)
+{
+    const CatalogueMessage* message = findMessage(catalogue, context, source, disambiguation);
+    if (message == nullptr)
+        return {};
+    return message->forms[static_cast<std::size_t>(count < 0 ? 0 : pluralForm(catalogue.rule, count))];
+}

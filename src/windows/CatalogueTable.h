@@ -37,3 +37,8 @@ int pluralForm(PluralRule rule, int count);
 // The catalogue's message for the key, nullptr when it has none.
 const CatalogueMessage* findMessage(const Catalogue& catalogue, std::string_view context, std::string_view source,
                                     std::string_view disambiguation);
+
+// The catalogue's text for the key, in the form `count` takes when it is not
+// negative, "%n" left in; empty when it has none.
+std::string_view catalogueForm(const Catalogue& catalogue, std::string_view context, std::string_view source,
+                               std::string_view disambiguation, int count);

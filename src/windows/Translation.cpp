@@ -67,11 +67,8 @@ std::string catalogueText(const char* context, const char* source, const char* d
     const Catalogue* catalogue = catalogueInUse();
     if (catalogue == nullptr)
         return {};
-    const CatalogueMessage* message =
-        findMessage(*catalogue, context, source, disambiguation != nullptr ? disambiguation : "");
-    if (message == nullptr)
-        return {};
-    return std::string(message->forms[static_cast<std::size_t>(count < 0 ? 0 : pluralForm(catalogue->rule, count))]);
+    return std::string(
+        catalogueForm(*catalogue, context, source, disambiguation != nullptr ? disambiguation : "", count));
 }
 
 }  // namespace platform::native

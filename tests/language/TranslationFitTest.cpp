@@ -15,6 +15,7 @@
 #include "WindowFont.h"
 #include "platform/Native.h"
 #include "platform/Translation.h"
+#include "support/MeasuredTexts.h"
 
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -52,10 +53,6 @@ const Shown buttonCaptions[] = {
     {"Button4", "TForm1", "&Add files"},    {"Button5", "TForm1", "&Remove files"},
     {"Button6", "TForm1", "&Clear list"},
 };
-
-// The counts that reach every plural form with four digits: one (1001 in
-// Russian), few (1002) and many or other (1000, 1005).
-const int fourDigitCounts[] = {1000, 1001, 1002, 1005};
 
 struct Misfit {
     std::string language;
@@ -116,14 +113,14 @@ protected:
             const QWidget& result = control("Label1");
             const QWidget& bar = control("ProgressBar1");
             check("Label1", QString::fromStdString(platform::translate("TForm1", "Total files")), 0, result.width());
-            for (const int count : fourDigitCounts) {
-                check("Label1",
-                      QString::fromStdString(platform::translate(
-                          "Unit1", "Process Complete. %n files wiped. Click Next to continue.", nullptr, count)),
-                      0, bar.geometry().right() - result.x() + 1);
-                check("Label2",
-                      QString::fromStdString(platform::translate("Unit1", "%n files were not erased:", nullptr, count)),
-                      0, control("Label2").width());
+            for (const CountedLine& line : countedLines) {
+                const int width = &control(line.label) == &result ? bar.geometry().right() - result.x() + 1
+                                                                   : control(line.label).width();
+                for (const int count : fourDigitCounts)
+                    check(line.label,
+                          QString::fromStdString(
+                              platform::translate(line.text.context, line.text.source, nullptr, count)),
+                          0, width);
             }
 
             const QHeaderView* const header = static_cast<QTableView&>(control("ListView")).horizontalHeader();

@@ -10,6 +10,7 @@
 #include "Unit1Layout.h"
 #include "Utf16.h"
 #include "WindowFont.h"
+#include "support/MeasuredTexts.h"
 #include "platform/Native.h"
 #include "platform/Translation.h"
 
@@ -31,8 +32,6 @@ constexpr int buttonMargin = 3;
 // each side (three times the edge).
 constexpr int listEdge = 2;
 constexpr int headerMargin = 6;
-// Counts of four digits, in each form such a count takes in any rule.
-constexpr std::array fourDigitCounts{1000, 1001, 1002, 1005, 1011, 1012, 1021};
 
 const Component& row(std::string_view name)
 {
@@ -71,11 +70,11 @@ std::vector<Check> checksAt(UINT dpi, const TextOf& textOf)
     const Placement& bar = row("ProgressBar1").place;
     const int resultWidth = scaled(bar.x + bar.width, dpi) - scaled(label.x, dpi);
     checks.push_back({textOf("TForm1", std::string(row("Label1").caption).c_str(), -1), "Label1", false, resultWidth});
-    const int notErasedWidth = scaled(row("Label2").place.width, dpi);
-    for (const int count : fourDigitCounts) {
-        checks.push_back({textOf("Unit1", "Process Complete. %n files wiped. Click Next to continue.", count),
-                          "Label1", false, resultWidth});
-        checks.push_back({textOf("Unit1", "%n files were not erased:", count), "Label2", false, notErasedWidth});
+    for (const CountedLine& line : countedLines) {
+        const int width = line.label == std::string_view("Label1") ? resultWidth
+                                                                     : scaled(row(line.label).place.width, dpi);
+        for (const int count : fourDigitCounts)
+            checks.push_back({textOf(line.text.context, line.text.source, count), line.label, false, width});
     }
     return checks;
 }
@@ -112,13 +111,6 @@ TextOf programText()
     };
 }
 
-std::string withCount(std::string text, int count)
-{
-    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n"))
-        text.replace(at, 2, std::to_string(count));
-    return text;
-}
-
 TEST(Fit, EveryTextFitsItsControlInEnglishAndEveryCatalogue)
 {
     std::vector<std::string> languages{"C"};
@@ -137,12 +129,8 @@ TEST(Fit, ATranslationTooLongForItsControlIsReported)
 {
     const Catalogue& german = fixtureCatalogues.front();
     const TextOf fixtureText = [&german](const char* context, const char* source, int count) {
-        const CatalogueMessage* message = findMessage(german, context, source, "");
-        if (message == nullptr)
-            return withCount(source, count);
-        return withCount(std::string(message->forms[count < 0 ? 0U : static_cast<std::size_t>(
-                                                                       pluralForm(german.rule, count))]),
-                         count);
+        const std::string_view form = catalogueForm(german, context, source, "", count);
+        return platform::withCount(form.empty() ? std::string(source) : std::string(form), count);
     };
     const std::string report = misfits("fixture", fixtureText);
     for (const char* expected : {"fixture at 96 dpi: \"&Weiter zur nächsten Seite des Assistenten\" (btnNext) needs ",

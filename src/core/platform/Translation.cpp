@@ -13,6 +13,8 @@ std::string& catalogueInUse()
     return name;
 }
 
+}  // namespace
+
 std::string withCount(std::string text, int count)
 {
     const std::string number = std::to_string(count);
@@ -20,8 +22,6 @@ std::string withCount(std::string text, int count)
         text.replace(at, 2, number);
     return text;
 }
-
-}  // namespace
 
 std::string translate(const char* context, const char* source, const char* disambiguation, int count)
 {

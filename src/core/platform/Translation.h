@@ -17,6 +17,9 @@ namespace platform {
 std::string translate(const char* context, const char* source, const char* disambiguation = nullptr,
                       int count = -1);
 
+// `text` with each "%n" in it replaced by `count`.
+std::string withCount(std::string text, int count);
+
 // `text` with each "%1" to "%9" in it replaced by the value of that number, in
 // one pass, so that a value is never read for placeholders itself.
 std::string withArguments(const std::string& text, const std::vector<std::string>& values);
