@@ -1,9 +1,10 @@
-# The Debian package: exactly what `cmake --install` puts in place (the
-# program, its manual page, menu entry, icons and AppStream metainfo) under
-# /usr, with the documents Debian asks of every package. `cpack` in the build
-# folder writes tolmerith_<version>_<architecture>.deb there.
+# The Debian and RPM packages: exactly what `cmake --install` puts in place
+# (the program, its manual page, menu entry, icons and AppStream metainfo)
+# under /usr, with the documents Debian asks of every package. `cpack` in the
+# build folder writes tolmerith_<version>_<architecture>.deb and
+# tolmerith-<version>-1.<architecture>.rpm there.
 
-set(CPACK_GENERATOR DEB)
+set(CPACK_GENERATOR DEB RPM)
 set(CPACK_PACKAGE_NAME tolmerith)
 set(CPACK_PACKAGE_VENDOR "${TOLMERITH_PUBLISHER}")
 set(CPACK_PACKAGE_CONTACT "${TOLMERITH_PUBLISHER} <dev@tolmerith.invalid>")
@@ -15,13 +16,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The lines after the summary; no semicolons, which CMake would take for
-# list separators.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
+# The lines after the summary, in both packages; no semicolons, which CMake
+# would take for list separators.
+set(CPACK_PACKAGE_DESCRIPTION "\
 A four-page wizard: add the files to erase with the file chooser, by
 dropping them from a file manager or by pasting them, check their sizes,
 types and dates in the list, and erase them. Each file is cut to nothing
 and then deleted. Links, folders and special files are refused.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 # The libraries come from the executable itself (dpkg-shlibdeps); the
 # toolkit's window system plugins and the window's font do not show there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -43,4 +45,5 @@ execute_process(
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/package/copyright ${CMAKE_BINARY_DIR}/package/changelog.gz
   DESTINATION ${package_docs})
 
+include(${CMAKE_CURRENT_LIST_DIR}/PackageRpm.cmake)
 include(CPack)

@@ -57,6 +57,10 @@ TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick desktop-file-util
 # The window's texts are read back through the accessibility bus (AT-SPI).
 TEST_PACKAGES+=(gir1.2-atspi-2.0 at-spi2-core)
 
+# cpack's RPM generator runs rpmbuild (rpm), and the package's test installs it
+# with rpm and judges it with rpmlint.
+TEST_PACKAGES+=(rpm rpmlint)
+
 # The whole suite with AddressSanitizer and UndefinedBehaviorSanitizer, in a
 # folder of its own.
 build_asan() {

@@ -7,25 +7,32 @@
 # in each language the program has a catalogue for. (What their command lines
 # do is start_files_test.sh's; appstream_metainfo validates the description.)
 #
-#   bash install_test.sh <build folder>
+#   bash install_test.sh <build folder> [<installed prefix>]
+#
+# Given an installed prefix (a package's tree, e.g. an RPM's usr), checks that
+# instead of installing.
 set -uo pipefail
 
-if [ $# -ne 1 ]; then
-  echo "usage: $0 <build folder>" >&2
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+  echo "usage: $0 <build folder> [<installed prefix>]" >&2
   exit 2
 fi
 build=$1
 source=$(dirname "$0")/../..
-prefix=$(mktemp -d)
-trap 'rm -rf -- "$prefix"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log" >&2; rm -f "$prefix.log"; fail "cmake --install failed"; }
-rm -f "$prefix.log"
+if [ $# -eq 2 ]; then
+  prefix=$2
+else
+  prefix=$(mktemp -d)
+  trap 'rm -rf -- "$prefix"' EXIT
+  cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log" >&2; rm -f "$prefix.log"; fail "cmake --install failed"; }
+  rm -f "$prefix.log"
+fi
 
 [ -x "$prefix/bin/tolmerith" ] || fail "no executable at bin/tolmerith"
 

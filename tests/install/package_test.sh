@@ -17,15 +17,7 @@ fi
 build=$(realpath -e -- "$1") || { echo "FAIL: no build folder at $1" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-pass() {
-  echo "ok: $*"
-}
+. "$(dirname "$0")/package_checks.sh"
 
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
@@ -35,11 +27,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
 arch=$(dpkg --print-architecture)
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb="$work/out/tolmerith_${version}_${arch}.deb"
-[ -f "$deb" ] || fail "cpack wrote no $(basename "$deb"): $(ls "$work/out")"
-pass "cpack wrote $(basename "$deb")"
+build_package DEB "tolmerith_${version}_${arch}.deb"
+deb="$work/cpack/tolmerith_${version}_${arch}.deb"
 
 # --- Control fields ----------------------------------------------------------
 
@@ -78,19 +67,8 @@ pass "Recommends: $recommends"
 
 # Every entry as "type mode owner path", paths as installed.
 dpkg-deb --contents "$deb" | awk '{ sub(/^\./, "", $6); print substr($1, 1, 1), $1, $2, $6 }' >"$work/contents"
-
-awk '$3 != "root/root" { print; bad = 1 } END { exit bad }' "$work/contents" >&2 ||
-  fail "entries not owned by root"
-awk '($1 == "d" && $2 != "drwxr-xr-x") || ($1 == "-" && $2 != "-rw-r--r--" && $4 != "/usr/bin/tolmerith") {
-       print; bad = 1 } END { exit bad }' "$work/contents" >&2 || fail "entries with unusual modes"
-grep -qx -- '- -rwxr-xr-x root/root /usr/bin/tolmerith' "$work/contents" || fail "no executable /usr/bin/tolmerith"
-
 # Exactly what `cmake --install` puts under /usr, and Debian's documents.
-cmake --install "$build" --prefix "$work/prefix/usr" >"$work/install.log" 2>&1 ||
-  { cat "$work/install.log" >&2; fail "cmake --install failed"; }
-(cd "$work/prefix" && find . -mindepth 1 ! -type d | sed 's/^\.//' | sort) >"$work/installed"
-awk '$1 != "d" { print $4 }' "$work/contents" | sort >"$work/packaged"
-diff -u "$work/installed" "$work/packaged" >&2 || fail "the package's files differ from those of cmake --install"
+check_entries "$work/contents"
 for path in /usr/share/applications/tolmerith.desktop /usr/share/icons/hicolor/48x48/apps/tolmerith.png \
   /usr/share/icons/hicolor/256x256/apps/tolmerith.png /usr/share/doc/tolmerith/copyright \
   /usr/share/doc/tolmerith/changelog.gz /usr/share/man/man1/tolmerith.1.gz /usr/share/kio/servicemenus/tolmerith-erase.desktop \
