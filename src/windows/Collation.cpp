@@ -102,16 +102,6 @@ std::optional<std::size_t> comparedFrom(const std::vector<ListRowText>& rows, co
     return shared;
 }
 
-// The pass's texts from where they are compared, in UTF-16, one after the
-// other, each with its NUL: the text of the row handed over at `row`
-// begins at at[row].
-struct WideTexts {
-    std::wstring units;
-    std::vector<std::size_t> at;
-
-    const wchar_t* of(std::uint32_t row) const { return units.c_str() + at[row]; }
-};
-
 // A row of the pass as it is sorted first, by its sort key prefix alone:
 // the row's place among those handed over, no more, so that a million rows
 // and their merge's copy stay small.
@@ -121,20 +111,23 @@ struct Keyed {
 };
 
 // Puts in order each run of rows whose prefixes are equal, the only rows
-// that tell nothing apart yet. Paths in the same folder (the files of one
-// subfolder of a tree) are told apart by a second prefix taken after that
-// folder; lstrcmpW decides the rest, equal texts by row.
-bool sortTies(std::vector<Keyed>& keyed, const std::vector<ListRowText>& rows, const WideTexts& texts,
+// that tell nothing apart yet, from `from` on. Paths in the same folder (the
+// files of one subfolder of a tree) are told apart by a second prefix taken
+// after that folder; lstrcmpW decides the rest, equal texts by row. Only the
+// tied rows are converted, a run at a time.
+bool sortTies(std::vector<Keyed>& keyed, const std::vector<ListRowText>& rows, std::size_t from,
               const SortKeys& keys, const std::function<bool()>& goOn)
 {
     struct Tied {
         SortKeyPrefix nameKey;
+        std::size_t wide;    // where the text stands in `texts`
         std::size_t folder;  // its units up to and with its last separator; 0 where the name cannot be cut off
         std::uint32_t at;
     };
+    std::wstring texts;
     const auto less = [&](const Tied& left, const Tied& right) {
-        const wchar_t* const leftText = texts.of(left.at);
-        const wchar_t* const rightText = texts.of(right.at);
+        const wchar_t* const leftText = texts.c_str() + left.wide;
+        const wchar_t* const rightText = texts.c_str() + right.wide;
         if (left.nameKey != right.nameKey && left.folder != 0 && left.folder == right.folder &&
             std::wmemcmp(leftText, rightText, left.folder) == 0)
             return left.nameKey < right.nameKey;
@@ -150,17 +143,23 @@ bool sortTies(std::vector<Keyed>& keyed, const std::vector<ListRowText>& rows, c
                 return false;
             continue;
         }
+        texts.clear();
         tied.clear();
         for (std::size_t place = first; place < end; ++place) {
             const std::uint32_t at = keyed[place].at;
-            const wchar_t* const text = texts.of(at);
-            Tied row{{}, 0, at};
+            Tied row{{}, texts.size(), 0, at};
+            appendWide(rows[at].text + from, texts);
+            tied.push_back(row);
+            if (!goOn())
+                return false;
+        }
+        for (Tied& row : tied) {
+            const wchar_t* const text = texts.c_str() + row.wide;
             const std::size_t separator = std::wstring_view(text).find_last_of(L"\\/");
             if (separator != std::wstring_view::npos && keys.startsAnElement(text + separator + 1)) {
                 row.folder = separator + 1;
                 row.nameKey = keys.prefixOf(text + row.folder);
             }
-            tied.push_back(row);
             if (!goOn())
                 return false;
         }
@@ -187,45 +186,44 @@ bool sortListRows(std::vector<ListRowText>& rows, const std::function<bool()>& g
 {
     if (rows.size() < 2)
         return true;
-    // Each text is converted once for the whole pass, and most comparisons
-    // are of a sort key prefix held beside the row: lstrcmpW, a conversion
-    // and a collation per call, decides only between texts whose prefixes
-    // are equal. Behind the folder a pass shares, the first characters of
-    // each path nearly always differ; where they do not, see sortTies.
+    // Most comparisons are of a sort key prefix held beside the row, taken
+    // straight from the UTF-8 of a name in printable ASCII: lstrcmpW, a
+    // conversion and a collation per call, decides only between texts whose
+    // prefixes are equal. Behind the folder a pass shares, the first
+    // characters of each path nearly always differ; where they do not, see
+    // sortTies.
     const SortKeys& keys = SortKeys::current();
     const std::optional<std::size_t> comparedOrStop = comparedFrom(rows, keys, goOn);
     if (!comparedOrStop)
         return false;
     const std::size_t from = *comparedOrStop;
-    WideTexts texts;
-    texts.at.reserve(rows.size());
-    std::size_t units = 0;
-    for (const ListRowText& row : rows)
-        units += std::strlen(row.text + from) + 1;
-    texts.units.reserve(units);
-    for (const ListRowText& row : rows) {
-        texts.at.push_back(texts.units.size());
-        appendWide(row.text + from, texts.units);
-        if (!goOn())
-            return false;
-    }
     // A sort key of a name outside printable ASCII is a call of its own to
     // the system: the event loop is asked after every row.
     std::vector<Keyed> keyed;
     keyed.reserve(rows.size());
     for (std::size_t at = 0; at < rows.size(); ++at) {
-        keyed.push_back({keys.prefixOf(texts.of(at)), static_cast<std::uint32_t>(at)});
+        keyed.push_back({keys.prefixOf(rows[at].text + from), static_cast<std::uint32_t>(at)});
         if (!goOn())
             return false;
     }
     if (!slicedSort(keyed, [](const Keyed& left, const Keyed& right) { return left.key < right.key; }, goOn) ||
-        !sortTies(keyed, rows, texts, keys, goOn))
+        !sortTies(keyed, rows, from, keys, goOn))
         return false;
-    std::vector<ListRowText> sorted;
-    sorted.reserve(rows.size());
-    for (const Keyed& row : keyed)
-        sorted.push_back(rows[row.at]);
-    rows.swap(sorted);
+    // In place, one cycle of the permutation after another, so the rows are
+    // never held twice; a place done is marked by pointing at itself.
+    for (std::uint32_t start = 0; start < keyed.size(); ++start) {
+        if (keyed[start].at == start)
+            continue;
+        const ListRowText held = rows[start];
+        std::uint32_t place = start;
+        for (std::uint32_t taken = keyed[place].at; taken != start; taken = keyed[place].at) {
+            rows[place] = rows[taken];
+            keyed[place].at = place;
+            place = taken;
+        }
+        rows[place] = held;
+        keyed[place].at = place;
+    }
     return true;
 }
 
