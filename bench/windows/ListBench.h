@@ -4,6 +4,7 @@
 #include "Measure.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class WindowDriver;
@@ -12,12 +13,15 @@ class WindowDriver;
 inline const std::string listFolder = "C:\\Users\\user\\Documents\\Quarterly reports\\";
 
 // "&Add files" with every path in one chooser pass, until drawn, against
-// one sort of the same paths in byte order, and against the bare list view:
-// the paths sorted in byte order, counted and drawn.
+// one sort of the same paths in byte order, and against the bare list view
+// shown with the paths sorted in byte order, the cheapest there is, and in
+// the user's locale by the system's sort keys, the same job as the
+// program's. Each way the view is told the count and drawn.
 struct ListAddTimes {
     int paths;
     PairedRatio againstByteSort;
-    PairedRatio againstBare;
+    PairedRatio againstByteSortedBare;
+    std::optional<PairedRatio> againstBare;  // sorting in the user's locale, where measured
 };
 
 // A bare list view like the program's while it holds more rows than it
@@ -25,6 +29,9 @@ struct ListAddTimes {
 // ends on the add-files page with an empty list.
 std::unique_ptr<BareListView> bareListLikeProgram(WindowDriver& driver);
 
-// `rounds` rounds (leastPairs at least), the three measured by turns. The driver starts
-// and ends on the add-files page with an empty list.
-ListAddTimes measureListAdd(WindowDriver& driver, BareListView& bare, int paths, int rounds);
+// `rounds` rounds (leastPairs at least), every side measured by turns. The
+// bare list view sorts in the user's locale too where `inUserLocale` (its
+// sort keys take seconds for a million paths), after a check that its order
+// is the program's. The driver starts and ends on the add-files page with an
+// empty list.
+ListAddTimes measureListAdd(WindowDriver& driver, BareListView& bare, int paths, int rounds, bool inUserLocale);

@@ -64,6 +64,16 @@ void WindowDriver::expectListed(std::size_t count)
                                  std::to_string(count) + " given");
 }
 
+std::vector<std::string> WindowDriver::listed()
+{
+    const FileList& list = window_.form().fileList();
+    std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(list.count()));
+    for (int row = 0; row < list.count(); ++row)
+        entries.push_back(list.text(row));
+    return entries;
+}
+
 void WindowDriver::tickDontShowAgain()
 {
     messages_.dontShowAgain = true;

@@ -44,6 +44,8 @@ public:
     // Throws as expectNoMessage does, or when the list does not hold exactly
     // `count` entries: the measured work did not take every file.
     void expectListed(std::size_t count);
+    // The list's entries, in its order.
+    std::vector<std::string> listed();
 
 private:
     void click(const char* control);

@@ -87,17 +87,24 @@ void measureLists(WindowDriver& driver, BareListView& bare, Report& report)
         int rounds;
     };
     for (const Size size : {Size{10'000, 5}, Size{100'000, 3}, Size{1'000'000, 3}}) {
-        const ListAddTimes times = measureListAdd(driver, bare, sized(size.paths), size.rounds);
+        // The bare list view's sort keys take seconds for a million paths,
+        // where the add is held to a byte sort alone.
+        const bool inUserLocale = size.paths < 1'000'000;
+        const ListAddTimes times = measureListAdd(driver, bare, sized(size.paths), size.rounds, inUserLocale);
         addBareRow(report, "add files vs one byte sort, user's locale", times.paths, times.againstByteSort);
-        addBareRow(report, "add files vs a bare list view", times.paths, times.againstBare);
+        if (times.againstBare)
+            addBareRow(report, "add files vs a bare list view, user's locale", times.paths, *times.againstBare);
+        addBareRow(report, "add files vs a bare list view, byte order", times.paths, times.againstByteSortedBare);
         // Under Wine a window's drawing alone costs several byte sorts of
         // 10,000 paths: the list is held to a bare list view there.
         if (size.paths > 10'000)
             addBareTarget(report, "list in the user's locale against a byte sort, " + count(times.paths) + " paths",
                           times.againstByteSort, 3);
-        if (size.paths < 1'000'000)
-            addBareTarget(report, "list add against a bare list view, " + count(times.paths) + " paths",
-                          times.againstBare, 1.25);
+        if (times.againstBare)
+            addBareTarget(report,
+                          "list add against a bare list view sorting in the user's locale, " +
+                              count(times.paths) + " paths",
+                          *times.againstBare, 1.25);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "SortKeys.h"
 
+#include "Utf16.h"
 #include "platform/Native.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -92,15 +94,18 @@ const SortKeys& SortKeys::current()
     return *keys;
 }
 
-bool SortKeys::prefixFromTable(const wchar_t* text, SortKeyPrefix& prefix) const
+template <class Char>
+bool SortKeys::prefixFromTable(const Char* text, SortKeyPrefix& prefix) const
 {
     if (!weighsAscii_)
         return false;
+    // A UTF-8 byte outside ASCII is outside the table as well.
+    const auto unit = [](Char c) { return static_cast<std::make_unsigned_t<Char>>(c); };
     BYTE bytes[prefixWeights * weightBytes];
     std::size_t weighed = 0;
-    const wchar_t* at = text;
+    const Char* at = text;
     for (; weighed < prefixWeights; ++at) {
-        const wchar_t c = *at;
+        const auto c = unit(*at);
         if (c < firstPrintable || c > lastPrintable)
             return false;
         if (const std::uint16_t weight = weights_[c]; weight != 0) {
@@ -110,7 +115,7 @@ bool SortKeys::prefixFromTable(const wchar_t* text, SortKeyPrefix& prefix) const
         }
     }
     // What follows the last character weighed may join it into another letter.
-    if (*at != L'\0' && (*at < firstPrintable || *at > lastPrintable))
+    if (unit(*at) != 0 && (unit(*at) < firstPrintable || unit(*at) > lastPrintable))
         return false;
     prefix = {bigEndian(bytes), bigEndian(bytes + sizeof(std::uint64_t))};
     return true;
@@ -127,6 +132,14 @@ SortKeyPrefix SortKeys::prefixOf(const wchar_t* text) const
     const std::vector<BYTE> key = sortKey(locale_, text, -1);
     std::memcpy(bytes, key.data(), std::min(key.size(), sizeof bytes));
     return {bigEndian(bytes), bigEndian(bytes + sizeof(std::uint64_t))};
+}
+
+SortKeyPrefix SortKeys::prefixOf(const char* text) const
+{
+    SortKeyPrefix prefix;
+    if (prefixFromTable(text, prefix))
+        return prefix;
+    return prefixOf(widen(text).c_str());
 }
 
 bool SortKeys::startsAnElement(const wchar_t* text) const

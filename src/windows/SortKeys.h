@@ -29,6 +29,8 @@ public:
 
     // `text` is NUL-terminated.
     SortKeyPrefix prefixOf(const wchar_t* text) const;
+    // The same of a UTF-8 text, converted only where the table cannot tell.
+    SortKeyPrefix prefixOf(const char* text) const;
 
     // Whether a text may be cut just before `text`: true unless its first
     // character weighs nothing on its own and so belongs with what precedes
@@ -40,7 +42,8 @@ private:
     // characters, without asking the system: false where the table cannot
     // tell (a character outside printable ASCII among them, or a text too
     // short for the prefix to hold first-level weights alone).
-    bool prefixFromTable(const wchar_t* text, SortKeyPrefix& prefix) const;
+    template <class Char>
+    bool prefixFromTable(const Char* text, SortKeyPrefix& prefix) const;
 
     LCID locale_;
     // Each printable ASCII character's first-level weight, two bytes, or 0
