@@ -203,7 +203,7 @@ wait_exit() {
 }
 
 focus() {
-  timeout 5 xdotool windowfocus --sync "$1" || fail "could not give window $1 the keyboard focus"
+  timeout "$patience" xdotool windowfocus --sync "$1" || fail "could not give window $1 the keyboard focus"
 }
 
 keys() {
