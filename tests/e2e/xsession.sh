@@ -86,16 +86,24 @@ start_xvfb() {
       3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
     xvfb_pid=$!
     xvfb_start=$(start_time_of "$xvfb_pid")
-    for _ in $(seq 1 100); do
-      running "$xvfb_pid" "$xvfb_start" || break   # the number was taken: try the next one
+    local deadline=$((SECONDS + patience))
+    # Until it answers, or ends because the number was taken.
+    while running "$xvfb_pid" "$xvfb_start"; do
       if [ "$(tr -d '[:space:]' <"$work/display")" = "$number" ] &&
-        DISPLAY=":$number" timeout 2 xdpyinfo >/dev/null 2>&1; then
+        DISPLAY=":$number" timeout "$patience" xdpyinfo >/dev/null 2>&1; then
         export DISPLAY=":$number"
         return 0
       fi
+      if [ $SECONDS -ge $deadline ]; then
+        signal_running TERM "$xvfb_pid" "$xvfb_start"
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
+        echo "Xvfb did not answer on :$number within $patience s" >&2
+        cat "$work/xvfb.log" >&2 2>/dev/null
+        return 1
+      fi
       sleep 0.1
     done
-    signal_running TERM "$xvfb_pid" "$xvfb_start"
     wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=
   done
@@ -195,7 +203,7 @@ wait_exit() {
 }
 
 focus() {
-  timeout 5 xdotool windowfocus --sync "$1" || fail "could not give window $1 the keyboard focus"
+  timeout "$patience" xdotool windowfocus --sync "$1" || fail "could not give window $1 the keyboard focus"
 }
 
 keys() {

@@ -51,7 +51,7 @@ drive_c_path() {
   printf 'C:%s\n' "${inside//\//\\}"
 }
 wine_in() { # Windows program with arguments, run to its end
-  timeout 120 "$wine" "$@" </dev/null 2>>"$work/wine.log"
+  timeout "$wine_patience" "$wine" "$@" </dev/null 2>>"$work/wine.log"
 }
 # The prefix's files and registry, for comparing before and after.
 snapshot() {

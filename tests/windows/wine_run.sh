@@ -15,12 +15,19 @@
 # DIR holds the template prefix and the prefixes of the runs in progress; the
 # toolchain file points it into the build folder. WINE_RUN_WINEDEBUG replaces
 # WINEDEBUG=fixme-all when more of wine's own logging is wanted;
-# WINE_RUN_BACKTRACE=1 see below.
+# WINE_RUN_BACKTRACE=1 see below. WINE_RUN_LOADER is for wine_run_test.sh
+# alone: a stand-in for wine's loader that fails as wine does at its start.
 #
 # Wine's own complaints (its err: lines, the loader's and the server's
 # messages) are kept apart from the program's output and shown only when the
 # run fails, so that a run that ends before or outside the program still says
 # why, and a passing one stays quiet.
+#
+# Wine is started without address randomisation where the host allows it
+# (wine_layout.sh). Where wine still fails to start (it says so, and nothing
+# of the program was printed), the program is started again in a fresh prefix,
+# up to three starts in all, and the runner says so in one line. Once the
+# program has printed anything, its failure is its own and is never retried.
 set -uo pipefail
 
 # wine would hand a closed descriptor on to the program, or open its own
@@ -28,6 +35,9 @@ set -uo pipefail
 { : <&0; } 2>/dev/null || exec </dev/null
 { : >&1; } 2>/dev/null || exec >/dev/null
 { : >&2; } 2>/dev/null || exec 2>/dev/null
+
+. "$(dirname "${BASH_SOURCE[0]}")/wine_layout.sh"
+fixed_layout "${BASH_SOURCE[0]}" "$@"
 
 cache_dir=
 if [ "${1:-}" = --cache-dir ]; then
@@ -62,6 +72,7 @@ if [ "$program" != --prepare ]; then
     echo "wine_run: $program is not a Windows program for x86 or x86-64" >&2
     exit 126
   }
+  loader=${WINE_RUN_LOADER:-$loader}
 fi
 for tool in "$wine:wine64" "$wineserver:wine64" "$loader:$loader_package"; do
   if [ ! -x "${tool%%:*}" ]; then
@@ -149,27 +160,35 @@ wine_version=$("$wine" --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)
 # "fonts": made with the window's fonts in place (wine_fonts.sh).
 template=$cache_dir/template-${wine_version:-unknown}-fonts-uid$(id -u)
 
+# Starts wine may take in all when it fails before the program's code runs.
+starts=3
+# What wine says when it could not start, before anything of the program ran:
+# the first thread's fixed addresses were taken (wine_layout.sh), its own
+# libraries did not load, or its server did not start. ([.] rather than \.:
+# awk takes the pattern as a string first.)
+wine_start_failure='failed to map the shared user data|could not load (ntdll[.]so|kernel32[.]dll)|failed to load start[.]exe|the wine server (never started|failed to run)'
+
+# The first line of $1 in which wine says it could not start; false if none.
+start_failure_in() {
+  grep -m 1 -E "$wine_start_failure" "$1" 2>/dev/null
+}
+
 make_template() {
-  local building=$template.building
-  rm -rf "$building"
-  mkdir -p "$building" || return 1
+  local building=$template.building start said
   local prefix=$building/prefix log=$building/wineboot.log
   echo "wine_run: creating the template prefix in $template" >&2
-  # Without DISPLAY wineboot cannot show its "updating configuration" window.
-  if ! (
-    export WINEPREFIX=$prefix
-    unset DISPLAY WAYLAND_DISPLAY
-    "$wine" wineboot --init &&
-      # With WINE_RUN_BACKTRACE=1, a crash prints winedbg's backtrace and
-      # ends the program instead of opening a dialog that waits for a click.
-      "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f &&
-      provide_window_fonts "$wine" &&
-      "$wineserver" -w
-  ) </dev/null >"$log" 2>&1; then
-    echo "wine_run: wineboot failed:" >&2
-    cat "$log" >&2
-    return 1
-  fi
+  for ((start = 1; ; start++)); do
+    # A folder left by a run that was killed while it made the template.
+    discard_run "$building"
+    mkdir -p "$building" || return 1
+    boot_prefix "$prefix" </dev/null >"$log" 2>&1 && break
+    if ! said=$(start_failure_in "$log") || [ "$start" -eq "$starts" ]; then
+      echo "wine_run: wineboot failed${layout_note:+ ($layout_note)}:" >&2
+      cat "$log" >&2
+      return 1
+    fi
+    echo "wine_run: wine failed to start while making the template prefix ($said); making it again ($((start + 1)) of $starts)${layout_note:+; $layout_note}" >&2
+  done
   local socket_dir
   socket_dir=$(server_tmpdir "$prefix") && rm -rf "$socket_dir"
   # Every run gets a server folder of its own.
@@ -184,45 +203,83 @@ make_template() {
     mv "$building" "$template"
 }
 
-# The template is copied under a shared lock and made under an exclusive one,
-# so a run that finds it damaged and makes it again never deletes it under
-# another run's copy.
-exec 9>"$cache_dir/template.lock"
-flock -s 9
-if [ ! -e "$template/ready" ]; then
+# Makes a new prefix in $1 with what every run needs.
+boot_prefix() (
+  export WINEPREFIX=$1
+  # Without DISPLAY wineboot cannot show its "updating configuration" window.
+  unset DISPLAY WAYLAND_DISPLAY
+  "$wine" wineboot --init &&
+    # With WINE_RUN_BACKTRACE=1, a crash prints winedbg's backtrace and
+    # ends the program instead of opening a dialog that waits for a click.
+    "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f &&
+    provide_window_fonts "$wine" &&
+    "$wineserver" -w
+)
+
+# Holds a shared lock on the template (fd 9), making the template first where
+# it is missing. It is copied under a shared lock and made under an exclusive
+# one, so a run that finds it damaged and makes it again never deletes it
+# under another run's copy.
+hold_template() {
+  exec 9>"$cache_dir/template.lock"
+  flock -s 9
+  [ -e "$template/ready" ] && return 0
   flock 9
   if [ ! -e "$template/ready" ]; then
     # Templates of another wine version, half-made or damaged ones.
     rm -rf "$cache_dir"/template-*
-    make_template || exit 1
+    make_template || return 1
   fi
   flock -s 9
+}
+
+if [ "$program" = --prepare ]; then
+  hold_template
+  exit
 fi
-[ "$program" = --prepare ] && exit 0
 
-run=$(mktemp -d "$cache_dir/runs/$$-$(start_time_of $$).XXXXXX") || exit 1
-trap 'discard_run "$run"' EXIT
-
-if ! cp -a "$template/private" "$run/prefix" || ! cp -al "$template/shared/." "$run/prefix/"; then
-  echo "wine_run: could not copy the template prefix" >&2
-  exit 1
-fi
-exec 9>&-
-touch "$run/started"
-
-# Lines of wine's own on the standard error go to $1; the program's lines
-# pass through as they come.
+# Lines of wine's own on the standard error go to $1, the program's pass
+# through as they come and are noted in $2. Wine's first lines come before
+# its thread has an id to put in front of them.
 keep_wine_messages() {
-  awk -v kept="$1" '
-    /^[0-9a-f]+:(err|warn|trace):|^(wine|wine client error|wineserver|wine-preloader|wine64-preloader)[^ ]*: / {
+  awk -v kept="$1" -v printed="$2" -v failure="$wine_start_failure" '
+    /^([0-9a-f]+:)*(err|warn|trace):|^(wine|wine client error|wineserver|wine-preloader|wine64-preloader)[^ ]*: / || $0 ~ failure {
       print > kept; fflush(kept); next
     }
-    { print; fflush() }'
+    { print; fflush(); print >> printed }'
+}
+
+# Starts the program once, in a fresh copy of the template, and sets status.
+# Standard output goes straight through, noted in $run/printed as it passes;
+# standard error through keep_wine_messages.
+start_program() {
+  run=$(mktemp -d "$cache_dir/runs/$$-$(start_time_of $$).XXXXXX") || exit 1
+  hold_template || exit 1
+  if ! cp -a "$template/private" "$run/prefix" || ! cp -al "$template/shared/." "$run/prefix/"; then
+    echo "wine_run: could not copy the template prefix" >&2
+    exit 1
+  fi
+  exec 9>&-
+  touch "$run/started"
+  # In the background so that a TERM reaches the trap at once; the explicit
+  # <&0 keeps bash from giving a background job /dev/null for input.
+  if [ -n "${WINE_RUN_WINEDEBUG:-}" ]; then
+    WINEPREFIX=$run/prefix "$loader" "$program" "$@" <&0 &
+  else
+    {
+      {
+        WINEPREFIX=$run/prefix "$loader" "$program" "$@" 2>&1 1>&3 3>&- |
+          keep_wine_messages "$run/wine.log" "$run/printed" >&2
+      } 3>&1 | tee -a "$run/printed"
+    } <&0 &
+  fi
+  wait $!
+  status=$?
 }
 
 # Says what ended a failed run, with what wine said of it.
 explain_failure() {
-  local status=$1 wine_said=$run/wine.log
+  local wine_said=$run/wine.log
   if [ "$status" -eq 126 ] || [ "$status" -eq 127 ]; then
     echo "wine_run: $loader could not be started (status $status)" >&2
   elif [ "$status" -gt 128 ]; then
@@ -236,21 +293,28 @@ explain_failure() {
   else
     echo "wine_run: wine printed nothing of its own" >&2
   fi
+  [ -z "$layout_note" ] || echo "wine_run: $layout_note" >&2
 }
 
-# In the background so that a TERM reaches the trap at once; the explicit <&0
-# keeps bash from giving a background job /dev/null for input. Standard output
-# goes straight through (fd 3); standard error through keep_wine_messages.
-if [ -n "${WINE_RUN_WINEDEBUG:-}" ]; then
-  WINEPREFIX=$run/prefix "$loader" "$program" "$@" <&0 &
-else
-  {
-    WINEPREFIX=$run/prefix "$loader" "$program" "$@" 2>&1 1>&3 3>&- | keep_wine_messages "$run/wine.log" >&2
-  } 3>&1 <&0 &
-fi
-wait $!
-status=$?
-[ "$status" -eq 0 ] || explain_failure "$status"
+run=
+trap '[ -z "$run" ] || discard_run "$run"' EXIT
+for ((start = 1; ; start++)); do
+  start_program "$@"
+  # Wine's own failure to start: it said so, ended by itself, and nothing of
+  # the program came through. Any output means the program ran, and what
+  # follows is the program's.
+  if [ "$status" -eq 0 ] || [ "$status" -ge 126 ] || [ -s "$run/printed" ] ||
+    ! said=$(start_failure_in "$run/wine.log"); then
+    break
+  fi
+  if [ "$start" -eq "$starts" ]; then
+    echo "wine_run: wine failed to start $program $starts times; it is not started again" >&2
+    break
+  fi
+  echo "wine_run: wine failed to start $program ($said); starting it again ($((start + 1)) of $starts)${layout_note:+; $layout_note}" >&2
+  discard_run "$run"
+done
+[ "$status" -eq 0 ] || explain_failure
 
 # A program that wrote into one of the shared files changed it for every later
 # run too; a new template is made for them.

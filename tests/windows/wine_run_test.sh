@@ -2,7 +2,8 @@
 # The runner's verdict on a program that reported a pass: it passes only if
 # the program then ended by itself with status 0. A fault in the program's
 # exit, and wine itself ended by a signal after the pass was printed, both
-# fail it, and the runner says which.
+# fail it, and the runner says which. And wine's own failure to start, with
+# nothing of the program run, is the only failure the runner starts again.
 #
 # Usage: wine_run_test.sh EXIT_AFTER_PASS.exe CACHE_DIR
 set -uo pipefail
@@ -20,32 +21,66 @@ fail() {
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
 
-# check NAME STATUS EXPECTED_STATUS OUTPUT SAID: EXPECTED_STATUS is 0 or
-# "nonzero"; SAID is what the runner must have written, "" for nothing.
+# Lines of the runner's that start the program again.
+restarts_in() {
+  grep -c 'starting it again' "$1"
+}
+
+# check NAME STATUS EXPECTED_STATUS STARTS OUTPUT SAID: EXPECTED_STATUS is 0
+# or "nonzero"; STARTS how many times the program was started; SAID what the
+# output must hold, its parts separated by ";".
 check() {
-  local name=$1 status=$2 expected=$3 output=$4 said=$5 before=$failures
-  grep -q 'PASSED' "$output" || fail "$name: the program's report of a pass did not come through"
+  local name=$1 status=$2 expected=$3 starts=$4 output=$5 said=$6 before=$failures part
   if [ "$expected" = 0 ] && [ "$status" -ne 0 ]; then
     fail "$name: the runner ended with $status, not 0"
   elif [ "$expected" = nonzero ] && [ "$status" -eq 0 ]; then
     fail "$name: the runner passed a program that did not end cleanly"
   fi
-  if [ -n "$said" ] && ! grep -qF "$said" "$output"; then
-    fail "$name: the runner did not say \"$said\""
+  [ "$(restarts_in "$output")" -eq $((starts - 1)) ] ||
+    fail "$name: the runner started the program $(($(restarts_in "$output") + 1)) times, not $starts"
+  IFS=';' read -ra said <<<"$said"
+  for part in "${said[@]}"; do
+    grep -qF -- "$part" "$output" || fail "$name: the output does not say \"$part\""
+  done
+  if [ "$failures" -eq "$before" ]; then
+    echo "ok: $name (status $status)"
+  else
+    cat "$output" >&2
   fi
-  [ "$failures" -eq "$before" ] && echo "ok: $name (status $status)"
 }
 
-# The program, then the runner's status, for each way of ending that needs no
-# help from outside.
+passed='[  PASSED  ] 1 test.'
+# What wine prints when it cannot reserve its start-up addresses, before its
+# thread has an id; and when its server does not come up.
+no_address='err:virtual:virtual_alloc_first_teb wine: failed to map the shared user data: c0000018'
+no_server='wine client error:0: for some mysterious reason, the wine server never started.'
+
+# Each way of ending that needs no help from outside: the program's argument;
+# how many starts of the stand-in for wine's loader fail ("-": wine's own
+# loader); what the program printed before such a start failed; what wine
+# said of it; then the runner's status, the starts and what the output says.
 cases=(
-  "pass|0|"
-  "fault-at-exit|nonzero|ended with status"
+  "pass|pass|-|||0|1|$passed"
+  "fault-at-exit|fault-at-exit|-|||nonzero|1|$passed;ended with status 5"
+  "wine fails to start once|pass|1||$no_address|0|2|$passed;starting it again (2 of 3);shared user data: c0000018"
+  "wine's server fails to start once|pass|1||$no_server|0|2|$passed;starting it again (2 of 3);the wine server never started"
+  "wine never starts|pass|9||$no_address|nonzero|3|failed to start $program 3 times;ended with status 1;$no_address"
+  "a start fails after program output|pass|9|out|$no_address|nonzero|1|ended with status 1;$no_address"
+  "a start fails after the program complained|pass|9|err|$no_address|nonzero|1|the program's own complaint;ended with status 1"
+  "a silent failure|pass|9|||nonzero|1|ended with status 1;wine printed nothing of its own"
 )
 for row in "${cases[@]}"; do
-  IFS='|' read -r how expected said <<<"$row"
-  bash "$here/wine_run.sh" --cache-dir "$cache_dir" "$program" "$how" </dev/null >"$work/$how.log" 2>&1
-  check "$how" $? "$expected" "$work/$how.log" "$said"
+  IFS='|' read -r name how failing printed says expected starts said <<<"$row"
+  log="$work/${name// /-}.log"
+  if [ "$failing" = - ]; then
+    bash "$here/wine_run.sh" --cache-dir "$cache_dir" "$program" "$how" </dev/null >"$log" 2>&1
+  else
+    rm -f "$work/starts"
+    WINE_RUN_LOADER="$here/wine_start_fails.sh" STARTS_FILE="$work/starts" FAILING_STARTS=$failing \
+      PRINTED_FIRST=$printed WINE_SAYS=$says \
+      bash "$here/wine_run.sh" --cache-dir "$cache_dir" "$program" "$how" </dev/null >"$log" 2>&1
+  fi
+  check "$name" $? "$expected" "$starts" "$log" "$said"
 done
 
 # wine itself ended by a signal once the pass is printed, as a crash of wine's
@@ -90,6 +125,6 @@ fi
 exec 5>&-
 wait "$runner"
 status=$?
-check killed "$status" nonzero "$work/killed.log" "wine was ended by SIGKILL"
+check killed "$status" nonzero 1 "$work/killed.log" "$passed;wine was ended by SIGKILL"
 
 [ "$failures" -eq 0 ] || exit 1

@@ -39,7 +39,7 @@ if [ -z "${3:-}" ]; then
   # A new wine prefix describes text files but does not tie .txt to them;
   # Windows does. Tied, the list must name the type as the system does.
   wine_reg add 'HKCR\.txt' /ve /d txtfile /f
-  txt_type=$(timeout 30 "$wine" reg query 'HKCR\txtfile' /ve </dev/null 2>>"$work/wine.log" |
+  txt_type=$(timeout "$wine_patience" "$wine" reg query 'HKCR\txtfile' /ve </dev/null 2>>"$work/wine.log" |
     awk -F'REG_SZ' 'NF > 1 { sub(/^[ \t]+/, "", $2); sub(/\r$/, "", $2); print $2 }')
   [ -n "$txt_type" ] || fail "the prefix has no description of text files"
 fi

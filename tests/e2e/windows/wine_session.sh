@@ -12,6 +12,11 @@
 # session; only what differs under wine is here.
 
 windows_dir=$(dirname "${BASH_SOURCE[0]}")
+# Every wine process of the test laid out as at every other start
+# (wine_layout.sh): the test runs again from its start, before its session is
+# made, in the same process.
+. "$windows_dir/../../windows/wine_layout.sh"
+fixed_layout "$0" "$@"
 . "$windows_dir/../xsession.sh"
 
 . "$windows_dir/../../windows/wine_loader.sh"
@@ -31,6 +36,10 @@ for tool in "$wine" "$wineserver" "$program_wine"; do
   [ -x "$tool" ] || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
+# How long one wine command may take before it is taken for a hang: on a busy
+# machine starting a wine process alone has taken longer than 20 s.
+wine_patience=120
+
 # --- The session -------------------------------------------------------------
 
 # Millisecond clock for the timings the report shows.
@@ -40,8 +49,8 @@ end_wine_session() {
   local socket_dir=
   # Only this prefix's server and processes: other tests may run wine too.
   if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
-    timeout 20 "$wineserver" -k 2>/dev/null
-    timeout 20 "$wineserver" -w 2>/dev/null
+    timeout "$wine_patience" "$wineserver" -k 2>/dev/null
+    timeout "$wine_patience" "$wineserver" -w 2>/dev/null
     # Debian's wine keeps the server's socket in a folder of the temporary
     # directory named in the prefix's file "wineserver", and leaves it behind.
     socket_dir=$(cat "$WINEPREFIX/wineserver" 2>/dev/null)
@@ -68,8 +77,8 @@ start_wine_session() {
 
   started=$(now_ms)
   start_wineserver
-  timeout 120 "$wine" wineboot -i </dev/null >>"$work/wine.log" 2>&1 || fail "wineboot could not create a prefix"
-  provide_window_fonts timeout 30 "$wine" </dev/null >>"$work/wine.log" 2>&1 || fail "could not give the prefix the window's fonts"
+  timeout "$wine_patience" "$wine" wineboot -i </dev/null >>"$work/wine.log" 2>&1 || fail "wineboot could not create a prefix"
+  provide_window_fonts timeout "$wine_patience" "$wine" </dev/null >>"$work/wine.log" 2>&1 || fail "could not give the prefix the window's fonts"
   if [ -n "$dpi" ]; then
     # Wine takes the user's value first and the machine's otherwise; both are
     # set so neither can disagree.
@@ -81,7 +90,7 @@ start_wine_session() {
     # (the server writes the registry out as it goes) makes every process
     # start with the new DPI; waiting for it to stop by itself takes seconds
     # longer.
-    timeout 20 "$wineserver" -k
+    timeout "$wine_patience" "$wineserver" -k
     start_wineserver
   fi
   [ -n "${readback:-}" ] || build_readback
@@ -89,7 +98,7 @@ start_wine_session() {
   # waits seconds for it; that is the prefix's start-up, not the program's.
   rb list >/dev/null || fail "readback.exe does not run under wine: $(cat "$work/readback.log")"
   prefix_ms=$(($(now_ms) - started))
-  pass "wine prefix ready in ${prefix_ms} ms${dpi:+ at $dpi dpi}"
+  pass "wine prefix ready in ${prefix_ms} ms${dpi:+ at $dpi dpi}${layout_note:+ ($layout_note)}"
 }
 
 # A server kept alive makes each readback a tenth of a second instead of
@@ -100,7 +109,7 @@ start_wineserver() {
 }
 
 wine_reg() {
-  timeout 30 "$wine" reg "$@" </dev/null >>"$work/wine.log" 2>&1 || fail "wine reg $* failed"
+  timeout "$wine_patience" "$wine" reg "$@" </dev/null >>"$work/wine.log" 2>&1 || fail "wine reg $* failed"
 }
 
 build_readback() {
@@ -127,10 +136,8 @@ start_wine_program() {
 
 # --- Reading windows back ----------------------------------------------------
 
-# The limit only guards against a hang: on a busy machine starting a wine
-# process alone has taken longer than 20 s, which left a reading empty.
 rb() {
-  timeout 120 "$program_wine" "$readback" "$@" </dev/null 2>>"$work/readback.log"
+  timeout "$wine_patience" "$program_wine" "$readback" "$@" </dev/null 2>>"$work/readback.log"
 }
 
 # Waits up to $2 seconds for a visible top-level window titled exactly $1 and
