@@ -91,6 +91,13 @@ picture_shows() { # window picture, bitmap, WxH+X+Y
   [ "$differing" = 0 ]
 }
 
+# Waits for the add-files page, which is on the screen once its banner is.
+reach_add_files_page() {
+  shot_showing reaching.png picture_shows banner.bmp 473x64+0+0 ||
+    fail "Next on the welcome page did not bring the add-files page (${differing:-no measure} pixels differ)"
+  rm -f -- "$shots/reaching.png"
+}
+
 # Takes the picture $1 of the main window again until the check that follows
 # (given the picture's path as its first argument) holds: a
 # page reaches the screen a moment after the key that changed it is handled,
@@ -162,7 +169,7 @@ touch -d "$listed_date" "$files"/*.txt || fail "cannot date the files in $files"
 
 focus "$main"
 keys alt+n
-settle
+reach_add_files_page
 
 # Next with an empty list refuses to go on.
 keys alt+n
@@ -188,11 +195,14 @@ copy_files "$files/b.txt"
 focus "$main"
 keys ctrl+v
 
-# A click on the top row selects it; Alt+R takes it off the list.
+# A click on the top row selects it; Alt+R takes it off the list. The click
+# waits for a fourth row to be drawn, so the pasted file is listed; the keys
+# after it reach the window after the click does.
 focus "$main"
-settle
+shot_showing pasted.png text_in_cell "96x9+130+$((first_row_y + 3 * row_height))" ||
+  fail "no fourth row shows a size: Ctrl+V did not list the copied file"
+rm -f -- "$shots/pasted.png"
 xdotool mousemove --window "$main" 60 95 click 1 || fail "xdotool could not click the list"
-settle
 keys alt+r
 shot_showing add-files.png picture_shows banner.bmp 473x64+0+0 ||
   fail "add-files.png does not show banner.bmp at 473x64+0+0 (${differing:-no measure} pixels differ)"
@@ -292,7 +302,7 @@ main=$window
 [ -n "$main" ] || fail "the fourth start showed no window titled \"$title\" within $patience s"
 focus "$main"
 keys alt+n
-settle
+reach_add_files_page
 open_chooser_at "$files"
 xdotool type --delay 15 -- '"link.txt" "0.txt"' || fail "xdotool could not type into the chooser"
 keys Return

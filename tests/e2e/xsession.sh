@@ -210,11 +210,6 @@ keys() {
   xdotool key --delay 50 "$@" || fail "xdotool could not send $*"
 }
 
-# The window reaches the screen after the key that changed it is handled.
-settle() {
-  sleep 0.5
-}
-
 # --- Pictures of the window ----------------------------------------------------
 
 # Mean of one colour channel over a region of a picture, from 0 to 1.

@@ -3,6 +3,7 @@
 // steps shows.
 #include "Form1Window.h"
 #include "support/Expectations.h"
+#include "support/HangGuard.h"
 #include "support/Hooks.h"
 #include "support/Snapshot.h"
 #include "support/TempTree.h"
@@ -14,7 +15,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -25,8 +25,6 @@
 #include <vector>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 int openDescriptors()
 {
@@ -54,7 +52,7 @@ protected:
     {
         const int descriptorsBefore = openDescriptors();
         auto pending = std::async(std::launch::async, [&] { return form.form().eraseFile(path.toStdString()); });
-        if (pending.wait_for(10s) == std::future_status::timeout) {
+        if (pending.wait_for(hangGuard) == std::future_status::timeout) {
             ADD_FAILURE() << "eraseFile blocked on " << path.toStdString();
             // Both ends at once: lets a blocked FIFO open through.
             const int release = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);

@@ -2,6 +2,7 @@
 // add-files page, the run going on inside that click.
 #include "Form1Window.h"
 #include "support/Expectations.h"
+#include "support/HangGuard.h"
 #include "support/Hooks.h"
 #include "support/StepFaults.h"
 #include "support/TempTree.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, hangGuardMs));
         // Every value the bar takes, in order.
         QObject::connect(&user.bar(), &QProgressBar::valueChanged,
                          [this](int value) { barValues.push_back(value); });

@@ -1,6 +1,8 @@
 // The catalogue a start chooses from the environment, as Qt reads LANGUAGE,
 // LC_ALL, LC_MESSAGES and LANG: each case starts the program's choice in a
 // process of its own with exactly those variables.
+#include "support/HangGuard.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -46,7 +48,6 @@ std::string chosenCatalogue(const Start& start)
     QProcess probe;
     probe.setProcessEnvironment(environment);
     probe.start(QStringLiteral(CATALOGUE_PROBE), {});
-    constexpr int hangGuardMs = 60'000;
     if (!probe.waitForFinished(hangGuardMs) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
         return "(the probe failed: " + probe.readAllStandardError().toStdString() + ")";
     return probe.readAllStandardOutput().trimmed().toStdString();

@@ -14,6 +14,7 @@
 #include "Look.h"
 #include "WindowFont.h"
 #include "platform/Native.h"
+#include "support/HangGuard.h"
 #include "platform/Translation.h"
 #include "support/MeasuredTexts.h"
 
@@ -74,7 +75,7 @@ protected:
     void SetUp() override
     {
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, hangGuardMs));
     }
     void TearDown() override { platform::useLanguage({"C"}); }
 

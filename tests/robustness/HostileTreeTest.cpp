@@ -5,6 +5,7 @@
 #include "robustness/AsOrdinaryUser.h"
 #include "robustness/Watchdog.h"
 #include "support/Expectations.h"
+#include "support/HangGuard.h"
 #include "support/Snapshot.h"
 #include "support/TempTree.h"
 #include "support/WindowUser.h"
@@ -431,7 +432,7 @@ protected:
         tree.write("outside/target", "link target: never listed\n", 0600);
         tree.write("work/unlisted", "beside the listed ones\n");
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, hangGuardMs));
     }
 
     void TearDown() override

@@ -4,6 +4,7 @@
 #include "Form1Window.h"
 #include "platform/Application.h"
 #include "support/Expectations.h"
+#include "support/HangGuard.h"
 #include "support/Hooks.h"
 #include "support/Paths.h"
 #include "support/Snapshot.h"
@@ -90,7 +91,7 @@ protected:
     {
         InterleavingTest::SetUp();
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, hangGuardMs));
     }
 
     Form1Window form;

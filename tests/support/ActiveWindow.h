@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HangGuard.h"
+
 #include <QTest>
 #include <QWidget>
 
@@ -9,7 +11,6 @@
 // window as soon as it is asked to; the wait only guards against a hang.
 inline ::testing::AssertionResult activated(QWidget& window)
 {
-    constexpr int hangGuardMs = 60'000;
     window.activateWindow();
     if (QTest::qWaitForWindowActive(&window, hangGuardMs))
         return ::testing::AssertionSuccess();

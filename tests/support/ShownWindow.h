@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form1Window.h"
+#include "HangGuard.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -15,7 +16,7 @@ protected:
     void SetUp() override
     {
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, hangGuardMs));
         notebook = form.findChild<QStackedWidget*>(QStringLiteral("Notebook1"));
         ASSERT_NE(notebook, nullptr);
         ASSERT_EQ(notebook->count(), 4);

@@ -51,7 +51,7 @@ protected:
     {
         form = std::make_unique<Form1Window>();
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), hangGuardMs));
         notebook = form->findChild<QStackedWidget*>(QStringLiteral("Notebook1"));
         view = form->findChild<QTableView*>(QStringLiteral("ListView"));
         bar = form->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
@@ -603,7 +603,7 @@ TEST_P(AccessKeyTest, ClicksTheButtonShowingTheLetter)
     const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return std::none_of(buttons.begin(), buttons.end(), [](const QPushButton* b) { return b->isDown(); });
-    }));
+    }, hangGuardMs));
 
     EXPECT_EQ(page(), key.to);
     EXPECT_EQ(listed().size(), key.listCount);
