@@ -60,9 +60,8 @@ TForm1& mainFormHandlers()
 
 int run()
 {
+    // Shown already when the start gave files.
     Form1->show();
-    // The window is up: starts that wait with files of their own offer them.
-    endStartTurn();
     MSG message{};
     BOOL got = FALSE;
     while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0)
