@@ -50,11 +50,14 @@ void QuestionProbe::ask()
     // the one its windows are on (DisplaylessDesktop.h).
     if (!SetThreadDesktop(desktop_))
         return;
-    while (!stopping_ && window_ == nullptr) {
-        window_ = windowOf(process_, windowClass_);
-        if (window_ == nullptr)
-            Sleep(1);
+    // From the moment the window is on screen: what a program does before
+    // it shows its window is its start, the same with or without files.
+    HWND window = nullptr;
+    while (!stopping_ && (window == nullptr || !IsWindowVisible(window))) {
+        window = windowOf(process_, windowClass_);
+        Sleep(1);
     }
+    window_ = window;
     while (!stopping_) {
         const BenchClock::time_point sent = BenchClock::now();
         DWORD_PTR answer = 0;

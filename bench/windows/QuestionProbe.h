@@ -14,13 +14,13 @@
 class QuestionProbe {
 public:
     // Asks the top-level window of class `windowClass` that process `process`
-    // makes, from the moment it is there.
+    // makes, from the moment it is shown.
     QuestionProbe(DWORD process, const wchar_t* windowClass);
     ~QuestionProbe();
     QuestionProbe(const QuestionProbe&) = delete;
     QuestionProbe& operator=(const QuestionProbe&) = delete;
 
-    // The window asked; null until it is there.
+    // The window asked; null until it is shown.
     HWND window() const { return window_; }
     // Stops asking; the longest wait, in seconds.
     double stop();
