@@ -10,18 +10,21 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
 double longestGapAdding(WizardDriver& driver, const std::vector<std::string>& pass, int listed)
 {
+    // The chooser's copy is made before the clock starts.
+    std::vector<std::string> chosen = pass;
     // A zero-interval timer fires once in every turn of the event loop.
     std::vector<BenchClock::time_point> turns{BenchClock::now()};
     QTimer probe;
     probe.setInterval(0);
     QObject::connect(&probe, &QTimer::timeout, [&turns] { turns.push_back(BenchClock::now()); });
     probe.start();
-    driver.addFiles(pass);
+    driver.addFiles(std::move(chosen));
     // The turn that draws the list as it now stands.
     QCoreApplication::processEvents();
     turns.push_back(BenchClock::now());

@@ -8,16 +8,19 @@
 #include "platform/Native.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 double longestGapAdding(WindowDriver& driver, const std::vector<std::string>& pass, std::size_t listed)
 {
+    // The chooser's copy is made before the clock starts.
+    std::vector<std::string> chosen = pass;
     std::vector<BenchClock::time_point> turns;
     {
         TurnProbe probe;
         const BenchClock::time_point clicked = BenchClock::now();
-        driver.addFiles(pass);
+        driver.addFiles(std::move(chosen));
         // The turn that draws the list as it now stands.
         platform::native::processMessages();
         const BenchClock::time_point ended = BenchClock::now();
