@@ -28,7 +28,7 @@ struct BenchPart {
 };
 inline constexpr BenchPart benchParts[] = {
     {"erase", "erase runs against the bare loop, with and without refused files"},
-    {"gap", "the longest gap between event loop turns during an erase run"},
+    {"gap", "the longest gap between event loop turns during an erase run and a pass of a million paths"},
     {"scroll", "scrolling a list of real files page by page"},
     {"list", "adding chooser passes to the list against sorts and a bare list view"},
     {"paste", "pasting files copied as Explorer copies them (Windows only)"},

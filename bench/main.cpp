@@ -6,6 +6,7 @@
 #include "FolderBench.h"
 #include "ListBench.h"
 #include "MemoryBench.h"
+#include "PassGapBench.h"
 #include "Report.h"
 #include "ScrollBench.h"
 #include "WizardDriver.h"
@@ -91,6 +92,7 @@ void measureResponsiveness(WizardDriver& driver, Report& report)
     const int files = sized(100'000);
     const EventLoopGaps gaps = measureEventLoopGaps(driver, files, 3);
     reportEventLoopGap(report, files, gaps.longestSeconds, milliseconds(gaps.longestCpuSeconds) + " on CPU");
+    reportPassGaps(report, measurePassGaps(driver, sized(1'000'000), 3), "");
 }
 
 void measureScrolling(WizardDriver& driver, Report& report)

@@ -1,5 +1,6 @@
 #include "FileTree.h"
 
+#include "BuiltFile.h"
 #include "Utf16.h"
 #include "platform/Native.h"
 
@@ -60,14 +61,6 @@ std::string unixPath(UnixFileName call, const std::string& path)
     return unix;
 }
 
-// A Linux path as wine shows it on its drive of the whole file system.
-std::wstring onDriveZ(const std::string& unix)
-{
-    std::wstring path = L"Z:" + widen(unix);
-    std::replace(path.begin(), path.end(), L'/', L'\\');
-    return path;
-}
-
 const wchar_t python[] = L"Z:\\usr\\bin\\python3";
 
 bool exists(const std::wstring& path)
@@ -81,7 +74,7 @@ bool madeNatively(const ScratchFolder& folder, const std::vector<std::string>& r
                   const std::function<std::size_t(int number)>& size)
 {
     const UnixFileName call = unixFileNameCall();
-    if (call == nullptr || !exists(python) || !exists(onDriveZ(TOLMERITH_MAKE_FILES_SCRIPT)))
+    if (call == nullptr || !exists(python) || !exists(builtFile(TOLMERITH_MAKE_FILES_SCRIPT)))
         return false;
     // The list and the outcome stand apart from the files, which a walk of
     // the folder counts.

@@ -18,15 +18,6 @@
 
 namespace {
 
-// The folder: `files` empty files, a thousand to each of its subfolders.
-std::string makeFolderOfFiles(const ScratchFolder& folder, int files)
-{
-    createFiles(
-        folder, files, [](int number) { return "file-" + std::to_string(number) + ".dat"; },
-        [](int) { return std::size_t{0}; });
-    return folder.path("");
-}
-
 // As Explorer drops it; the window releases the memory.
 void dropFolder(WindowDriver& driver, const std::string& folder)
 {
@@ -105,10 +96,22 @@ double timeLongestGap(WindowDriver& driver, const std::string& folder, int files
 
 }  // namespace
 
-FolderTimes measureFolder(WindowDriver& driver, int files, int rounds)
+FolderOfFiles::FolderOfFiles(int files) : files_(files)
 {
-    const ScratchFolder scratch;
-    const std::string folder = makeFolderOfFiles(scratch, files);
+    createFiles(
+        scratch_, files, [](int number) { return "file-" + std::to_string(number) + ".dat"; },
+        [](int) { return std::size_t{0}; });
+}
+
+std::string FolderOfFiles::path() const
+{
+    return scratch_.path("");
+}
+
+FolderTimes measureFolder(WindowDriver& driver, const FolderOfFiles& made, int rounds)
+{
+    const std::string folder = made.path();
+    const int files = made.files();
     const PairedRatio add = sideBySide(
         rounds, [&] { return timeProgramAdd(driver, folder, files); }, [&] { return timeBareWalk(folder, files); });
     return {files, add, timeLongestGap(driver, folder, files)};

@@ -34,6 +34,11 @@ void WindowDriver::toAddFilesPage()
     click("btnNext");
 }
 
+void WindowDriver::toWelcomePage()
+{
+    click("btnBack");
+}
+
 void WindowDriver::addFiles(std::vector<std::string> paths)
 {
     chooser_.queue(std::move(paths));

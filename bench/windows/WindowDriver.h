@@ -20,8 +20,9 @@ public:
     WindowDriver(const WindowDriver&) = delete;
     WindowDriver& operator=(const WindowDriver&) = delete;
 
-    // From the welcome page to the add-files page.
+    // From the welcome page to the add-files page, and back.
     void toAddFilesPage();
+    void toWelcomePage();
     // "&Add files" with `paths` as the chooser's one pass.
     void addFiles(std::vector<std::string> paths);
     void clearList();

@@ -8,9 +8,11 @@
 #include "FolderBench.h"
 #include "ListBench.h"
 #include "MemoryBench.h"
+#include "PassGapBench.h"
 #include "PasteBench.h"
 #include "Report.h"
 #include "ScrollBench.h"
+#include "StartWaitBench.h"
 #include "WindowDriver.h"
 #include "platform/Application.h"
 #include "platform/Native.h"
@@ -65,6 +67,7 @@ void measureResponsiveness(WindowDriver& driver, Report& report)
                    milliseconds(gaps.bare.longestSeconds), detail(gaps.bare), "-"});
     addBareTarget(report, "event loop gap against a bare loop with a window, " + count(files) + " files",
                   gaps.longest, 1.5);
+    reportPassGaps(report, measurePassGaps(driver, sized(1'000'000), leastPairs), prefix);
 }
 
 void measureScrolling(WindowDriver& driver, BareListView& bare, Report& report)
@@ -119,7 +122,27 @@ void measurePastes(WindowDriver& driver, Report& report)
 
 void measureFolders(WindowDriver& driver, Report& report)
 {
-    reportFolder(report, measureFolder(driver, sized(100'000), leastPairs), prefix);
+    const FolderOfFiles folder(sized(100'000));
+    reportFolder(report, measureFolder(driver, folder, leastPairs), prefix);
+    // Seen from another program, which the window's own turns do not show:
+    // a start's pass runs before the loop does, and a handed-over one inside
+    // the message that brought it.
+    const StartWaits waits = measureStartWaits(driver, folder.path(), folder.files(), leastPairs);
+    const std::string files = count(waits.files);
+    addBareRow(report, "another program's longest wait, handed over vs bare window", waits.files,
+               waits.handOverAgainstBare);
+    addBareRow(report, "another program's longest wait, command line vs bare window", waits.files,
+               waits.commandLineAgainstBare);
+    addBareRow(report, "another program's longest wait, handed over vs one file", waits.files,
+               waits.handOverAgainstOneFile);
+    addBareTarget(report, "another program's wait, a folder of " + files + " files handed over against a bare window",
+                  waits.handOverAgainstBare, 1.5);
+    addBareTarget(report,
+                  "another program's wait, a folder of " + files + " files on the command line against a bare window",
+                  waits.commandLineAgainstBare, 1.5);
+    addBareTarget(report,
+                  "another program's wait, a folder of " + files + " files handed over against one file handed over",
+                  waits.handOverAgainstOneFile, 1.5);
 }
 
 void measureMemory(Report& report)

@@ -12,6 +12,8 @@
 class TWindow {
 public:
     virtual void setCaption(const std::string& caption) = 0;
+    // Shows the window and draws it at once, unless it is shown already.
+    virtual void show() = 0;
     // The pointer shows the program at work while it keeps taking input;
     // calls nest, each true undone by one false.
     virtual void showBusy(bool busy) = 0;

@@ -252,6 +252,10 @@ void TForm1::openWithFiles(std::vector<std::string> paths)
         return;
     setPageIndex(AddFilesPage);
     setCaptions();
+    // The window is up, on the page the files go to, before they are walked:
+    // what the walk has to say comes over it, and the loop's turns meanwhile
+    // are a window's turns that another program can see answering.
+    c_.Form1.show();
     // The chooser gives full paths; a name typed relative to a terminal's
     // folder would otherwise be erased relative to wherever the program is.
     for (std::string& path : paths)

@@ -58,9 +58,10 @@ public:
     bool acceptsDroppedFiles() const;
     void addDroppedFiles(std::vector<std::string> paths);
 
-    // Files handed over as the program starts: the window opens on the
-    // add-files page with them listed as one pass of the chooser. With none,
-    // it stays on the welcome page.
+    // Files handed over as the program starts: the window shows on the
+    // add-files page, then takes them in as one pass of the chooser, so that
+    // any message about them comes over it. With none, it stays on the
+    // welcome page, not yet shown.
     void openWithFiles(std::vector<std::string> paths);
 
     void setCaptions();

@@ -23,6 +23,11 @@ Form1Window& mainForm()
     return *platform::native::mainWindow;
 }
 
+QWidget* mainWindowIfAny()
+{
+    return platform::native::mainWindow.get();
+}
+
 namespace platform::native {
 
 void initialize(char* programPath)
@@ -49,8 +54,11 @@ TForm1& mainFormHandlers()
 
 int run()
 {
+    // Shown already when the start gave files.
     mainWindow->show();
-    const int status = QApplication::exec();
+    // The window is up while a start's files come in, before the loop runs:
+    // a close meanwhile had no loop to end.
+    const int status = Application.Terminated() ? 0 : QApplication::exec();
     mainWindow.reset();
     toolkit.reset();
     return status;

@@ -55,3 +55,6 @@ private:
 
 // The main window, once the application has created it.
 Form1Window& mainForm();
+// The same, or null before the application has created it and after it
+// has released it.
+QWidget* mainWindowIfAny();

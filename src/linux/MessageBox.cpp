@@ -1,3 +1,4 @@
+#include "Form1Window.h"
 #include "platform/Native.h"
 
 #include <QByteArray>
@@ -12,12 +13,13 @@ namespace platform::native {
 
 namespace {
 
-// No parent: the toolkit centres a parentless dialog on the screen.
+// Owned by the main window, over which the toolkit centres it, and which it
+// keeps from input meanwhile; before there is one, centred on the screen.
 class PlainBox final : public QMessageBox {
 public:
     PlainBox(const std::string& title, const std::string& text)
         : QMessageBox(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                      QMessageBox::Ok)
+                      QMessageBox::Ok, mainWindowIfAny())
     {
         // Some styles put a pictogram on dialog buttons; the box shows none.
         button(QMessageBox::Ok)->setIcon(QIcon());

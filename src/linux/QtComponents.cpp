@@ -28,6 +28,11 @@ void QtWindow::setCaption(const std::string& caption)
     widget_.setWindowTitle(fromUtf8(caption));
 }
 
+void QtWindow::show()
+{
+    widget_.show();
+}
+
 void QtWindow::showBusy(bool busy)
 {
     // The toolkit stacks override cursors, as the calls nest.

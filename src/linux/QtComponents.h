@@ -18,6 +18,7 @@ class QtWindow final : public TWindow {
 public:
     explicit QtWindow(QWidget& widget) : widget_(widget) {}
     void setCaption(const std::string& caption) override;
+    void show() override;
     void showBusy(bool busy) override;
 
 private:

@@ -7,7 +7,9 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <knownfolders.h>
 #include <objbase.h>
+#include <shlobj.h>
 
 #include <memory>
 
@@ -44,6 +46,15 @@ void initialize(char*)
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     if (FAILED(com))
         raiseSystemError(static_cast<DWORD>(com), "CoInitializeEx");
+    // The shell's first answer about its known folders loads what gives it,
+    // tens of milliseconds under wine. A walk asks for them before its first
+    // entry, in one step: asked here, before the window shows, the walk of a
+    // folder given later holds the window no longer than its other steps.
+    PWSTR profile = nullptr;
+    const HRESULT known = SHGetKnownFolderPath(FOLDERID_Profile, 0, nullptr, &profile);
+    CoTaskMemFree(profile);
+    if (FAILED(known))
+        raiseSystemError(static_cast<DWORD>(known), "SHGetKnownFolderPath");
     makeProcessDpiAware();
 }
 
@@ -60,9 +71,8 @@ TForm1& mainFormHandlers()
 
 int run()
 {
+    // Shown already when the start gave files.
     Form1->show();
-    // The window is up: starts that wait with files of their own offer them.
-    endStartTurn();
     MSG message{};
     BOOL got = FALSE;
     while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0)

@@ -126,9 +126,7 @@ HWND Form1Window::control(std::string_view name) const
 
 void Form1Window::show()
 {
-    ShowWindow(window_, SW_SHOWDEFAULT);
-    if (!UpdateWindow(window_))
-        raiseLastSystemError("UpdateWindow");
+    caption_->show();
 }
 
 void Form1Window::createComponents()
@@ -379,6 +377,13 @@ LRESULT Form1Window::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // Over the window and every control in it.
         if (caption_->setBusyCursor())
             return TRUE;
+        break;
+    case WM_SHOWWINDOW:
+        // The window is up, and takes files from here on whenever it is on
+        // the add-files page: starts that wait with files of their own offer
+        // them, even while a pass of this start's is on its way.
+        if (wParam != FALSE)
+            endStartTurn();
         break;
     case WM_COPYDATA:
         return takeHandedOverFiles(*reinterpret_cast<const COPYDATASTRUCT*>(lParam)) ? TRUE : FALSE;

@@ -1,10 +1,20 @@
 #include "Win32Window.h"
 
 #include "WindowText.h"
+#include "platform/Native.h"
 
 void Win32Window::setCaption(const std::string& caption)
 {
     setWindowText(window_, caption);
+}
+
+void Win32Window::show()
+{
+    if (IsWindowVisible(window_))
+        return;
+    ShowWindow(window_, SW_SHOWDEFAULT);
+    if (!UpdateWindow(window_))
+        platform::native::raiseLastSystemError("UpdateWindow");
 }
 
 namespace {

@@ -172,10 +172,32 @@ TEST(WizardFlow, FilesGivenAtStartOpenTheAddFilesPage)
 
     window.form.openWithFiles({});
     EXPECT_EQ(shownBy(window), (Shown{0, false, "&Next"}));
+    EXPECT_FALSE(window.Form1.shown);
 
     window.form.openWithFiles({b, folder.folder("sub"), a, folder.path("missing"), a});
     EXPECT_EQ(shownBy(window), (Shown{1, true, "&Next"}));
+    EXPECT_TRUE(window.Form1.shown);
     EXPECT_EQ(window.entries(), (std::vector<std::string>{a, a, b}));
+}
+
+// What a start's files have to say comes over the window, shown already on
+// the page they go to: a file system's root is never emptied.
+TEST(WizardFlow, AStartsMessageComesOverItsWindow)
+{
+    ScratchFolder folder;
+    const std::string root = std::filesystem::path(folder.path("")).root_path().string();
+    FakeWindow window;
+    std::vector<Shown> behindMessages;
+    window.messages.onMessage = [&](const std::string&) {
+        EXPECT_TRUE(window.Form1.shown);
+        behindMessages.push_back(shownBy(window));
+    };
+
+    window.form.openWithFiles({root});
+    ASSERT_EQ(window.messages.messages.size(), 1u);
+    EXPECT_NE(window.messages.messages[0].find("never emptied"), std::string::npos) << window.messages.messages[0];
+    EXPECT_EQ(behindMessages, (std::vector<Shown>{{1, true, "&Next"}}));
+    EXPECT_TRUE(window.entries().empty());
 }
 
 // A name given relative to the folder the program starts in is listed in full,

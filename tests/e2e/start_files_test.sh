@@ -6,6 +6,8 @@
 # the command lines of the menu entry, Dolphin's service menu and Nemo's
 # action, expanded as each file manager expands them, with names holding
 # spaces, quotes and non-ASCII characters, and the two actions on a folder.
+# A folder that is never emptied: its message is the window's own transient,
+# with the window already on screen behind it.
 # For each, the real window in an X server must list exactly the
 # files given: Next on the page it opens on erases every one of them and
 # nothing else in their folder. Also --help, --version and an unknown option,
@@ -132,6 +134,24 @@ printf 'keep' >"${others[0]}"
 erases_exactly "a folder on the command line" tolmerith "$tree"
 [ ! -e "$tree" ] || fail "the folder the run emptied is still there: $(find "$tree")"
 pass "a folder on the command line: its files erased, the folders emptied removed"
+
+# The root of the file system is never emptied. The message that says so
+# comes over the window, shown already: the box is the window's transient.
+program=$installed
+start_program /
+wait_window '^Tolmerith$' "$patience" || fail "no message about /"
+box=$window
+wait_window '^Brisvane  v1\.02$' 5 || fail "the window is not on screen behind the message about /"
+main=$window
+owner=$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+[ -n "$owner" ] && [ $((owner)) -eq "$main" ] || fail "the message about / is the transient of '$owner', not of the window $main"
+focus "$box"
+keys Return
+wait_window_gone '^Tolmerith$' "$patience" || fail "the message about / did not close on Return"
+focus "$main"
+keys alt+e
+wait_exit 20 || fail "Exit did not end the program started with /"
+pass "a folder never emptied: its message is the transient of the window on screen behind it"
 
 names=('with space.txt' "it's \"quoted\".txt" 'naïve – Ünïcødé 日本語.txt' 'dollar $HOME `tick` \ back;semi.txt')
 for kind in entry service-menu nemo-action; do

@@ -17,8 +17,10 @@ class FakeWindow {
 public:
     struct Caption final : TWindow {
         void setCaption(const std::string& text) override { caption = text; }
+        void show() override { shown = true; }
         void showBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
         std::string caption;
+        bool shown = false;
         int busyDepth = 0;
     };
     struct Notebook final : TNotebook {

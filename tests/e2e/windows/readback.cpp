@@ -14,6 +14,7 @@
 //
 //   window   <hwnd> <Windows pid, not the Unix one under wine> <class>
 //   title    <text>
+//   owner    <hwnd of the window that owns it, 0 for none> <1 when that one is visible>
 //   frame    <x> <y> <w> <h>             window rectangle on the screen
 //   client   <w> <h> <x> <y>             client size, then its origin on the screen
 //   dpi      <window dpi> <system dpi>
@@ -255,6 +256,8 @@ void describe(HWND hwnd) {
   DWORD thread = GetWindowThreadProcessId(hwnd, &pid);
   line(join({"window", hex(reinterpret_cast<ULONG_PTR>(hwnd)), num(pid), field(class_of(hwnd))}));
   line(join({"title", field(text_of(hwnd))}));
+  const HWND owner = GetWindow(hwnd, GW_OWNER);
+  line(join({"owner", hex(reinterpret_cast<ULONG_PTR>(owner)), owner && IsWindowVisible(owner) ? "1" : "0"}));
 
   RECT frame, client;
   GetWindowRect(hwnd, &frame);

@@ -6,8 +6,9 @@
 # outside every ANSI code page must arrive whole; a folder becomes the files
 # under it, nested ones too, and an empty one adds nothing; a name of nothing
 # is left out, as the chooser would never give it; a name relative to the
-# current folder is listed in full. Then an unknown option: status 2,
-# no window.
+# current folder is listed in full. A folder that is never emptied: the
+# window shows on the add-files page first, and the message saying so is
+# owned by it. Then an unknown option: status 2, no window.
 #   start_files_test.sh PROGRAM.exe
 set -uo pipefail
 program=$(realpath -e -- "$1") || exit 2
@@ -59,6 +60,24 @@ for name in "${names[@]}" 'not given.txt'; do
   [ -f "$files/$name" ] || fail "$name was touched without Next"
 done
 pass "Exit leaves every file as it was"
+
+# The users' folder holds every profile: never emptied. The message that
+# says so comes over the window, shown already on its add-files page.
+start_wine_program 'C:\users'
+wait_title Tolmerith 60 || fail "no message about C:\\users: $(dialogs_summary)"
+box_owner=$(field owner)
+grep -q 'C:\\\\users.*never emptied' <<<"$(field message)" || fail "the message reads: $(field message)"
+read_window "$title" || fail "no window shown behind the message"
+[ "$box_owner" = "$(field window | cut -f1)	1" ] ||
+  fail "the message's owner and whether it is shown: $box_owner; the window: $(field window | cut -f1)"
+back=$(field control | awk -F'\t' '$2 == "Button" && $NF == "&Back" { print $1; exit }')
+[ "$(field control "$back" | cut -f3)" = 1 ] || fail "the window behind the message is not on the add-files page"
+[ "$(field listview | head -n 1 | cut -f2)" = 0 ] || fail "the folder never emptied listed files"
+pass "a folder never emptied: its message is owned by the window, shown on the add-files page"
+focus_program '^Brisvane  v1\.02$'
+keys Return
+wait_title_gone Tolmerith 20 || fail "the message did not close on Return"
+keys_to_exit
 
 # An unknown option: one line on the error stream, status 2, no window.
 "$wine" "$program" --bogus "${arguments[0]}" </dev/null >"$work/out" 2>"$work/err"
