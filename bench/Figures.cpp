@@ -89,7 +89,7 @@ void reportEraseRun(Report& report, const EraseRunTimes& times, const std::strin
     const std::string refused = times.refused == 0 ? "" : ", " + count(times.refused) + " refused";
     report.addRow({"erase run vs bare loop" + refused, count(times.files), milliseconds(times.run.programSeconds),
                    milliseconds(times.run.baselineSeconds), ratio(times.run)});
-    if (times.files == sized(100'000))
+    if (times.files == sized(erasedFiles))
         report.addTarget(
             pairedTarget(system + "erase run, " + count(times.files) + " files" + refused, times.run, "x bare loop", 1.3));
 }

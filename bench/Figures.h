@@ -51,6 +51,13 @@ inline constexpr int smallDivisor = 20;
 // `count` as this run measures it: divided when "--small" was given.
 int sized(int count);
 
+// The erase runs' size, and how many of them are refused in the run that
+// refuses some. An erase's cost is per file and is measured in pairs with
+// the bare loop, so its ratio is the same at this size as at 100,000, in a
+// fifth of the time (under wine a run of 100,000 files takes a minute).
+inline constexpr int erasedFiles = 20'000;
+inline constexpr int refusedFiles = erasedFiles / 10;
+
 // Every `refusedEvery`-th file of an erase run is read-only; 0: none.
 int refusedEvery(int files, int refused);
 

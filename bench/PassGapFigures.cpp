@@ -7,9 +7,10 @@ std::vector<std::string> interleavingPaths(const std::vector<std::string>& pass)
     std::vector<std::string> others;
     others.reserve(pass.size());
     for (const std::string& path : pass) {
-        const std::size_t dot = path.find_last_of('.');
-        std::string other = path;
-        other.insert(dot == std::string::npos ? other.size() : dot, "x");
+        const std::size_t dot = std::min(path.find_last_of('.'), path.size());
+        std::string other;
+        other.reserve(path.size() + 1);
+        other.append(path, 0, dot).append(1, 'x').append(path, dot);
         others.push_back(std::move(other));
     }
     return others;

@@ -66,6 +66,13 @@ bool Report::allTargetsMet() const
     return std::all_of(targets_.cbegin(), targets_.cend(), [](const Target& target) { return target.met(); });
 }
 
+void Report::addPartTime(std::string part, double seconds)
+{
+    if (progress_ != nullptr)
+        *progress_ << "part " << part << " took " << fixed(seconds, 0) << " s\n" << std::flush;
+    partTimes_.emplace_back(std::move(part), seconds);
+}
+
 void Report::print(std::ostream& out) const
 {
     std::vector<std::size_t> widths;
@@ -89,6 +96,13 @@ void Report::print(std::ostream& out) const
     printLine(rule);
     for (const auto& row : rows_)
         printLine(row);
+
+    if (!partTimes_.empty()) {
+        out << "\nTime by part:";
+        for (const auto& [part, seconds] : partTimes_)
+            out << ' ' << part << ' ' << fixed(seconds, 0) << " s" << (&part == &partTimes_.back().first ? "" : ",");
+        out << '\n';
+    }
 
     const auto met = std::count_if(targets_.cbegin(), targets_.cend(), [](const Target& target) { return target.met(); });
     out << "\nTargets met: " << met << " of " << targets_.size() << '\n';

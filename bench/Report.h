@@ -2,8 +2,10 @@
 
 #include "Measure.h"
 
+#include <chrono>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A measured figure against its limit, printed as one line:
@@ -32,6 +34,9 @@ public:
 
     void addRow(std::vector<std::string> cells);
     void addTarget(Target target);
+    // How long one part of the benchmark took, printed after the table so a
+    // whole run's time can be read part by part.
+    void addPartTime(std::string part, double seconds);
     bool allTargetsMet() const;
     void print(std::ostream& out) const;
 
@@ -40,7 +45,17 @@ private:
     std::ostream* progress_;
     std::vector<std::vector<std::string>> rows_;
     std::vector<Target> targets_;
+    std::vector<std::pair<std::string, double>> partTimes_;
 };
+
+// Runs one part of the benchmark and adds the time it took to the report.
+template <typename Part>
+void measurePart(Report& report, std::string name, Part&& part)
+{
+    const BenchClock::time_point start = BenchClock::now();
+    part();
+    report.addPartTime(std::move(name), std::chrono::duration<double>(BenchClock::now() - start).count());
+}
 
 // `value` with `decimals` digits after the point.
 std::string fixed(double value, int decimals);

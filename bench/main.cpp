@@ -29,14 +29,8 @@ namespace {
 
 void measureEraseRuns(WizardDriver& driver, Report& report)
 {
-    struct Size {
-        int files;
-        int rounds;
-    };
-    for (const Size size : {Size{10'000, 5}, Size{100'000, 3}}) {
-        reportEraseRun(report, measureEraseRun(driver, sized(size.files), size.rounds), "");
-    }
-    reportEraseRun(report, measureEraseRun(driver, sized(100'000), 3, sized(10'000)), "");
+    reportEraseRun(report, measureEraseRun(driver, sized(erasedFiles), leastPairs), "");
+    reportEraseRun(report, measureEraseRun(driver, sized(erasedFiles), leastPairs, sized(refusedFiles)), "");
 }
 
 // The list is measured in plain byte order, where comparing costs least and
@@ -89,8 +83,8 @@ void measureMemory(Report& report)
 
 void measureResponsiveness(WizardDriver& driver, Report& report)
 {
-    const int files = sized(100'000);
-    const EventLoopGaps gaps = measureEventLoopGaps(driver, files, 3);
+    const int files = sized(erasedFiles);
+    const EventLoopGaps gaps = measureEventLoopGaps(driver, files, leastPairs);
     reportEventLoopGap(report, files, gaps.longestSeconds, milliseconds(gaps.longestCpuSeconds) + " on CPU");
     reportPassGaps(report, measurePassGaps(driver, sized(1'000'000), 3), "");
 }
@@ -137,7 +131,7 @@ int main(int argc, char** argv)
         driver.toAddFilesPage();
         for (const NamedFigure& figure : figures)
             if (choice.chosen(figure.name))
-                figure.measure(driver, report);
+                measurePart(report, figure.name, [&] { figure.measure(driver, report); });
         if (choice.chosen("paste"))
             std::cout << "paste: measured on Windows only\n\n";
         report.print(std::cout);

@@ -21,9 +21,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -43,20 +45,18 @@ void addBareTarget(Report& report, const std::string& name, const PairedRatio& p
 
 void measureEraseRuns(WindowDriver& driver, Report& report)
 {
-    for (const int files : {10'000, 100'000}) {
-        const EraseRunTimesWithWindow times = measureEraseRun(driver, sized(files), leastPairs);
-        reportEraseRun(report, times.loop, prefix);
-        addBareRow(report, "erase run vs bare loop with a window", sized(files), times.againstWindow);
-        if (files == 100'000)
-            addBareTarget(report, "erase run against a bare loop with a window, " + count(sized(files)) + " files",
-                          times.againstWindow, 1.15);
-    }
-    reportEraseRun(report, measureRefusingEraseRun(driver, sized(100'000), leastPairs, sized(10'000)), prefix);
+    const int files = sized(erasedFiles);
+    const EraseRunTimesWithWindow times = measureEraseRun(driver, files, leastPairs);
+    reportEraseRun(report, times.loop, prefix);
+    addBareRow(report, "erase run vs bare loop with a window", files, times.againstWindow);
+    addBareTarget(report, "erase run against a bare loop with a window, " + count(files) + " files",
+                  times.againstWindow, 1.15);
+    reportEraseRun(report, measureRefusingEraseRun(driver, files, leastPairs, sized(refusedFiles)), prefix);
 }
 
 void measureResponsiveness(WindowDriver& driver, Report& report)
 {
-    const int files = sized(100'000);
+    const int files = sized(erasedFiles);
     const EventLoopGapTimes gaps = measureEventLoopGaps(driver, files, leastPairs);
     const auto detail = [](const EventLoopGaps& run) {
         return milliseconds(run.longestWaitSeconds) + " waited, " + count(run.turns) + " turns";
@@ -169,25 +169,23 @@ int main(int argc, char** argv)
         Report report({"measure", "N", "program", "baseline", "ratio [pairs]"}, &std::cerr);
         WindowDriver driver;
         driver.toAddFilesPage();
-        // In this order, named as in benchParts; the bare list view is made
-        // only for the parts that hold the list to it.
+        // The bare list view is made only for the parts that hold the list to it.
         std::unique_ptr<BareListView> bareList;
         if (choice.chosen("list") || choice.chosen("scroll"))
             bareList = bareListLikeProgram(driver);
-        if (choice.chosen("list"))
-            measureLists(driver, *bareList, report);
-        if (choice.chosen("paste"))
-            measurePastes(driver, report);
-        if (choice.chosen("memory"))
-            measureMemory(report);
-        if (choice.chosen("erase"))
-            measureEraseRuns(driver, report);
-        if (choice.chosen("gap"))
-            measureResponsiveness(driver, report);
-        if (choice.chosen("scroll"))
-            measureScrolling(driver, *bareList, report);
-        if (choice.chosen("folder"))
-            measureFolders(driver, report);
+        // In this order, named as in benchParts.
+        const std::pair<const char*, std::function<void()>> parts[] = {
+            {"list", [&] { measureLists(driver, *bareList, report); }},
+            {"paste", [&] { measurePastes(driver, report); }},
+            {"memory", [&] { measureMemory(report); }},
+            {"erase", [&] { measureEraseRuns(driver, report); }},
+            {"gap", [&] { measureResponsiveness(driver, report); }},
+            {"scroll", [&] { measureScrolling(driver, *bareList, report); }},
+            {"folder", [&] { measureFolders(driver, report); }},
+        };
+        for (const auto& [name, measure] : parts)
+            if (choice.chosen(name))
+                measurePart(report, name, measure);
         report.print(std::cout);
         return report.allTargetsMet() ? 0 : 1;
     } catch (const std::exception& error) {
