@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Turns a PNG into the 24-bit uncompressed bitmap the window used to carry.
+"""Turns a PNG into the 24-bit uncompressed bitmap the window shows.
 
-The Windows program now carries its pictures as PNG (see
-translated_pictures.py); the bitmap this script makes from a PNG is what the
-window showed before, and the tests hold the pictures it decodes to it.
+The pictures with words in them are kept in the sources as PNG, a folder a
+language, where a dozen languages take a fraction of the room bitmaps would.
+The Linux program carries bitmaps, made from them at build time by this
+script; the Windows program carries PNGs (png_writing.py) and decodes them at
+start, and its tests hold what it decodes to the bitmaps this script makes.
 An alpha channel is laid over white, the pictures' ground.
 
 Usage: png2bmp.py INPUT.png OUTPUT.bmp
