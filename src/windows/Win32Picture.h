@@ -5,10 +5,14 @@
 
 #include <windows.h>
 
-// A bitmap from the program's resources, drawn from the control's top-left
-// corner at its size in 96-dpi pixels, scaled to the window's dpi, and cut
-// off by the control's edges; the button face fills what it leaves. Screen
-// readers hear its name and description.
+// Draws `bitmap`, `size` pixels at 96 dpi, from the top-left corner of
+// `control` scaled to `dpi`, cut off by the control's edges; the button face
+// fills what it leaves.
+void drawPicture(HDC target, HBITMAP bitmap, SIZE size, UINT dpi, const RECT& control);
+
+// One of the program's pictures (see CarriedPicture.h), decoded once as the
+// control is made and drawn as drawPicture draws. Screen readers hear its
+// name and description.
 class Win32Picture final : public OwnerDrawn {
 public:
     Win32Picture(HWND picture, const Component& row);

@@ -2,8 +2,10 @@
 """Turns a PNG into the 24-bit uncompressed bitmap the window shows.
 
 The pictures with words in them are kept in the sources as PNG, a folder a
-language, where a dozen languages take a fraction of the room bitmaps would;
-both programs carry bitmaps, made from them at build time by this script.
+language, where a dozen languages take a fraction of the room bitmaps would.
+The Linux program carries bitmaps, made from them at build time by this
+script; the Windows program carries PNGs (png_writing.py) and decodes them at
+start, and its tests hold what it decodes to the bitmaps this script makes.
 An alpha channel is laid over white, the pictures' ground.
 
 Usage: png2bmp.py INPUT.png OUTPUT.bmp
@@ -12,27 +14,19 @@ Usage: png2bmp.py INPUT.png OUTPUT.bmp
 import struct
 import sys
 
-from png_reading import PngError, decode_png
+from png_reading import PngError, decode_png, opaque_rows
 
 # 96 pixels per inch, as the window is designed.
 PIXELS_PER_METRE = 3780
 
 
-def over_white(value, alpha):
-    return (value * alpha + 255 * (255 - alpha) + 127) // 255
-
-
 def bitmap(width, height, channels, rows):
     padding = b"\0" * ((4 - width * 3 % 4) % 4)
     lines = []
-    for row in rows:
-        line = bytearray()
-        for x in range(0, width * channels, channels):
-            red, green, blue = row[x : x + 3]
-            if channels == 4:
-                alpha = row[x + 3]
-                red, green, blue = (over_white(value, alpha) for value in (red, green, blue))
-            line += bytes((blue, green, red))
+    for row in opaque_rows(channels, rows):
+        line = bytearray(len(row))
+        # RGB to the bitmap's BGR.
+        line[0::3], line[1::3], line[2::3] = row[2::3], row[1::3], row[0::3]
         lines.append(bytes(line) + padding)
     # Bottom-up, as a bitmap with a positive height is stored.
     pixels = b"".join(reversed(lines))

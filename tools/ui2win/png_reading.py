@@ -72,3 +72,21 @@ def decode_png(png, name):
         raise PngError(f"{name}: only 8-bit RGB or RGBA PNGs without interlacing are read")
     channels = 4 if colour == 6 else 3
     return width, height, channels, unfilter(zlib.decompress(bytes(compressed)), width, height, channels)
+
+
+def over_white(value, alpha):
+    return (value * alpha + 255 * (255 - alpha) + 127) // 255
+
+
+def opaque_rows(channels, rows):
+    """The rows as RGB, an alpha channel laid over white, the pictures' ground."""
+    if channels == 3:
+        return [bytes(row) for row in rows]
+    opaque = []
+    for row in rows:
+        line = bytearray()
+        for x in range(0, len(row), 4):
+            alpha = row[x + 3]
+            line += bytes(over_white(value, alpha) for value in row[x : x + 3])
+        opaque.append(bytes(line))
+    return opaque

@@ -7,20 +7,21 @@ import tempfile
 import unittest
 
 import translated_pictures
+from bmp_reading import decode_bmp
+from png_reading import decode_png
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 
 class TranslatedPictures(unittest.TestCase):
-    def run_tool(self, folder, pictures):
+    def run_tool(self, folder, pictures, form="--pictures"):
         rc = os.path.join(folder, "pictures.rc")
         status = translated_pictures.main(
-            ["--root", os.path.join(folder, "assets"), "--bitmaps", os.path.join(folder, "out"), "--rc", rc,
-             *pictures])
+            ["--root", os.path.join(folder, "assets"), form, os.path.join(folder, "out"), "--rc", rc, *pictures])
         with open(rc, encoding="utf-8") as text:
             return status, [line for line in text.read().splitlines() if not line.startswith("//")]
 
-    def test_each_picture_becomes_a_bitmap_named_after_its_catalogue(self):
+    def test_each_picture_is_carried_under_a_name_after_its_catalogue(self):
         with tempfile.TemporaryDirectory() as folder:
             pictures = []
             for catalogue, picture in [("pt_BR", "finish"), ("de", "welcome")]:
@@ -29,14 +30,25 @@ class TranslatedPictures(unittest.TestCase):
                 subprocess.run(["convert", os.path.join(ROOT, "assets", picture + ".bmp"),
                                 "-define", "png:color-type=2", png], check=True)
                 pictures.append(png)
-            status, lines = self.run_tool(folder, pictures)
-            self.assertEqual(status, 0)
+            with open(os.path.join(ROOT, "assets", "welcome.bmp"), "rb") as original:
+                welcome = original.read()
             made = os.path.join(folder, "out")
-            self.assertEqual(lines, [f'de/welcome.bmp BITMAP "{made}/de/welcome.bmp"',
-                                     f'pt_BR/finish.bmp BITMAP "{made}/pt_BR/finish.bmp"'])
-            with open(os.path.join(made, "de", "welcome.bmp"), "rb") as bmp, \
-                    open(os.path.join(ROOT, "assets", "welcome.bmp"), "rb") as original:
-                self.assertEqual(bmp.read(), original.read())
+            for form, kind, extension in [("--pictures", "RCDATA", "png"), ("--bitmaps", "BITMAP", "bmp")]:
+                with self.subTest(form):
+                    status, lines = self.run_tool(folder, pictures, form)
+                    self.assertEqual(status, 0)
+                    self.assertEqual(lines, [f'de/welcome.bmp {kind} "{made}/de/welcome.{extension}"',
+                                             f'pt_BR/finish.bmp {kind} "{made}/pt_BR/finish.{extension}"'])
+                    with open(os.path.join(made, "de", "welcome." + extension), "rb") as written:
+                        written = written.read()
+                    if form == "--bitmaps":
+                        # The very bitmap the artwork tool wrote.
+                        self.assertEqual(written, welcome)
+                    else:
+                        # Written again, to the same pixels.
+                        width, height, channels, rows = decode_png(written, "welcome.png")
+                        self.assertEqual((width, height, channels, [bytes(row) for row in rows]),
+                                         decode_bmp(welcome, "welcome.bmp"))
 
     def test_no_pictures_leave_the_english_ones_alone(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -50,7 +62,7 @@ class TranslatedPictures(unittest.TestCase):
                 pass
             rc = os.path.join(folder, "pictures.rc")
             self.assertEqual(translated_pictures.main(
-                ["--root", os.path.join(folder, "assets"), "--bitmaps", folder, "--rc", rc, stray]), 1)
+                ["--root", os.path.join(folder, "assets"), "--pictures", folder, "--rc", rc, stray]), 1)
             self.assertFalse(os.path.exists(rc))
 
 

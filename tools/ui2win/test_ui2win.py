@@ -9,20 +9,31 @@ import tempfile
 import textwrap
 import unittest
 
+import png2bmp
 import ui2win
+from bmp_reading import decode_bmp
+from png_reading import decode_png
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 UNIT1 = os.path.join(ROOT, "src", "Unit1.ui")
 
 
 def generate(ui_path):
+    """The status, the header, the resource fragment (its pictures' folder
+    written as PICTURES) and the pictures written, by file name."""
     with tempfile.TemporaryDirectory() as out:
         header, rc = os.path.join(out, "layout.h"), os.path.join(out, "resources.rc")
-        status = ui2win.main([ui_path, "--header", header, "--rc", rc, "--icon", "/build/tolmerith.ico"])
+        pictures = os.path.join(out, "pictures")
+        status = ui2win.main([ui_path, "--header", header, "--rc", rc, "--icon", "/build/tolmerith.ico",
+                              "--pictures", pictures])
         if status != 0:
-            return status, None, None
+            return status, None, None, None
+        written = {}
+        for name in os.listdir(pictures):
+            with open(os.path.join(pictures, name), "rb") as png:
+                written[name] = png.read()
         with open(header, encoding="utf-8") as h, open(rc, encoding="utf-8") as r:
-            return status, h.read(), r.read()
+            return status, h.read(), r.read().replace(pictures, "PICTURES"), written
 
 
 ROW = re.compile(
@@ -54,7 +65,7 @@ def unescape(literal):
 class Unit1Table(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        status, cls.header, cls.rc = generate(UNIT1)
+        status, cls.header, cls.rc, cls.pictures = generate(UNIT1)
         assert status == 0
         cls.rows = rows_of(cls.header)
         cls.by_name = {row["name"]: row for row in cls.rows}
@@ -121,13 +132,22 @@ class Unit1Table(unittest.TestCase):
         lines = [line for line in self.rc.splitlines() if not line.startswith("//")]
         self.assertEqual(lines[0], '1 ICON "/build/tolmerith.ico"')
         self.assertEqual(self.by_name["Form1"]["resource"], "1")
-        bitmaps = dict(re.fullmatch(r'(\d+) BITMAP "(.*)"', line).groups() for line in lines[1:])
-        self.assertEqual(len(bitmaps), 4)
+        carried = dict(re.fullmatch(r'(\d+) RCDATA "(.*)"', line).groups() for line in lines[1:])
+        self.assertEqual(len(carried), 4)
+        self.assertEqual(len(self.pictures), 4)
         for name, picture in [("Image3", "welcome"), ("Image1", "banner"), ("Image4", "process"), ("Image5", "finish")]:
-            path = bitmaps[self.by_name[name]["resource"]]
+            self.assertEqual(carried[self.by_name[name]["resource"]], f"PICTURES/{picture}.png")
             self.assertEqual(self.by_name[name]["picture"], picture + ".bmp")
-            self.assertEqual(os.path.normpath(path), os.path.join(ROOT, "assets", picture + ".bmp"))
-            self.assertTrue(os.path.isfile(path))
+
+    def test_each_picture_is_carried_as_a_png_of_the_bitmaps_pixels(self):
+        for picture, png in self.pictures.items():
+            with self.subTest(picture):
+                with open(os.path.join(ROOT, "assets", picture.replace(".png", ".bmp")), "rb") as bmp:
+                    expected = decode_bmp(bmp.read(), picture)
+                width, height, channels, rows = decode_png(png, picture)
+                self.assertEqual((width, height, channels, [bytes(row) for row in rows]), expected)
+                # A fifth of the bitmap's size at most.
+                self.assertLess(len(png) * 5, width * height * 3)
 
 
 class Literals(unittest.TestCase):
@@ -141,6 +161,7 @@ class Literals(unittest.TestCase):
                 self.assertEqual(unescape(body), text.encode("utf-8"))
 
 
+PICTURE_A = '<property name="pixmap"><pixmap resource="pictures.qrc">:/pictures/a.bmp</pixmap></property>'
 MINIMAL_QRC = """<!DOCTYPE RCC><RCC version="1.0"><qresource prefix="/pictures">
 <file>a.bmp</file><file>a.png</file></qresource></RCC>"""
 
@@ -170,18 +191,19 @@ class Refusals(unittest.TestCase):
     """What the Windows window cannot build is refused at build time, not
     dropped from the window."""
 
-    def generate(self, ui_text):
+    def generate(self, ui_text, picture=png2bmp.bitmap(1, 1, 3, [b"\1\2\3"])):
         with tempfile.TemporaryDirectory() as folder:
             with open(os.path.join(folder, "pictures.qrc"), "w") as qrc:
                 qrc.write(MINIMAL_QRC)
+            with open(os.path.join(folder, "a.bmp"), "wb") as bmp:
+                bmp.write(picture)
             path = os.path.join(folder, "Unit1.ui")
             with open(path, "w", encoding="utf-8") as ui:
                 ui.write(ui_text)
             return generate(path)[0]
 
     def test_a_well_formed_description_passes(self):
-        picture = '<property name="pixmap"><pixmap resource="pictures.qrc">:/pictures/a.bmp</pixmap></property>'
-        self.assertEqual(self.generate(ui_with(widget("QLabel", "Image", picture))), 0)
+        self.assertEqual(self.generate(ui_with(widget("QLabel", "Image", PICTURE_A))), 0)
 
     def test_refused(self):
         cases = {
@@ -201,6 +223,9 @@ class Refusals(unittest.TestCase):
         for what, text in cases.items():
             with self.subTest(what):
                 self.assertEqual(self.generate(text), 1)
+
+    def test_a_bitmap_that_cannot_be_read_is_refused(self):
+        self.assertEqual(self.generate(ui_with(widget("QLabel", "Image", PICTURE_A)), b"BM not a bitmap"), 1)
 
 
 if __name__ == "__main__":

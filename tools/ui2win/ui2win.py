@@ -5,16 +5,21 @@ The Qt build reads the .ui itself; the Windows build has no such reader, so
 this script, run by the build, writes
   - a C++ header with one constexpr row per component, in the order the
     window creates them, for the hand-written code to read; and
-  - a resource script fragment with the window's icon and a BITMAP for every
-    picture the .ui shows, the pictures found through the .ui's .qrc file.
+  - a resource script fragment with the window's icon and every picture the
+    .ui shows: each bitmap found through the .ui's .qrc file is written again
+    as a PNG into the pictures folder, which the program carries (RCDATA) and
+    decodes at start, a fraction of the bitmap's size.
 
-Usage: ui2win.py UI --header OUT.h --rc OUT.rc --icon ICON.ico
+Usage: ui2win.py UI --header OUT.h --rc OUT.rc --icon ICON.ico --pictures FOLDER
 """
 
 import argparse
 import os
 import sys
 import xml.etree.ElementTree as ElementTree
+
+from bmp_reading import BmpError, decode_bmp
+from png_writing import encode_png
 
 # Qt widget class -> the component kind the Windows window builds.
 KINDS = {
@@ -34,9 +39,9 @@ FRAMES = {
 }
 
 # Resource ids: the window's icon comes first, as the shell shows the lowest
-# numbered icon for the program; the bitmaps follow in the order first used.
+# numbered icon for the program; the pictures follow in the order first used.
 ICON_ID = 1
-FIRST_BITMAP_ID = 101
+FIRST_PICTURE_ID = 101
 
 
 class UiError(Exception):
@@ -177,8 +182,8 @@ class Reader:
         """The picture's resource id and its file name."""
         path = self.qrc.path(name)
         if not path.lower().endswith(".bmp"):
-            raise UiError(f"{name}: the Windows build shows only BMP pictures")
-        return self.bitmaps.setdefault(path, FIRST_BITMAP_ID + len(self.bitmaps)), os.path.basename(path)
+            raise UiError(f"{name}: the Windows build reads only BMP pictures")
+        return self.bitmaps.setdefault(path, FIRST_PICTURE_ID + len(self.bitmaps)), os.path.basename(path)
 
     def apply_tab_order(self, window):
         by_name = {component.name: component for component in walk(window)}
@@ -258,12 +263,26 @@ def rc_string(path):
     return '"' + path.replace("\\", "/") + '"'
 
 
-def rc_text(reader, icon_path, ui_name):
+def carried_picture(pictures, bitmap):
+    """Where the program's PNG of `bitmap` is written."""
+    return os.path.join(pictures, os.path.splitext(os.path.basename(bitmap))[0] + ".png")
+
+
+def write_pictures(reader, pictures):
+    os.makedirs(pictures, exist_ok=True)
+    for path in reader.bitmaps:
+        with open(path, "rb") as source:
+            picture = encode_png(*decode_bmp(source.read(), path))
+        with open(carried_picture(pictures, path), "wb") as out:
+            out.write(picture)
+
+
+def rc_text(reader, icon_path, pictures, ui_name):
     lines = [f"// Generated from {ui_name} by tools/ui2win/ui2win.py. Do not edit."]
     if reader.icon is not None:
         lines.append(f"{ICON_ID} ICON {rc_string(icon_path)}")
     for path, resource in sorted(reader.bitmaps.items(), key=lambda item: item[1]):
-        lines.append(f"{resource} BITMAP {rc_string(path)}")
+        lines.append(f"{resource} RCDATA {rc_string(carried_picture(pictures, path))}")
     lines.append("")
     return "\n".join(lines)
 
@@ -279,16 +298,18 @@ def main(argv):
     parser.add_argument("--header", required=True)
     parser.add_argument("--rc", required=True)
     parser.add_argument("--icon", required=True, help="the .ico the window's icon is compiled from")
+    parser.add_argument("--pictures", required=True, help="the folder the window's pictures are written to")
     args = parser.parse_args(argv)
     try:
         reader = Reader(args.ui)
         rows = creation_order(reader.read())
-    except (UiError, ElementTree.ParseError, OSError) as error:
+        write_pictures(reader, args.pictures)
+    except (UiError, BmpError, ElementTree.ParseError, OSError) as error:
         print(f"ui2win: {args.ui}: {error}", file=sys.stderr)
         return 1
     ui_name = os.path.basename(args.ui)
     write(args.header, header_text(rows, ui_name))
-    write(args.rc, rc_text(reader, args.icon, ui_name))
+    write(args.rc, rc_text(reader, args.icon, args.pictures, ui_name))
     return 0
 
 
