@@ -8,7 +8,6 @@
 
 #include <ftw.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -85,10 +84,7 @@ double timeLongestGap(WizardDriver& driver, const QByteArray& folder, int files)
     if (driver.form().fileList().count() != files)
         throw std::runtime_error("the list did not take every file of the folder");
     driver.clearList();
-    BenchClock::duration gap{};
-    for (std::size_t at = 1; at < turns.size(); ++at)
-        gap = std::max(gap, turns[at] - turns[at - 1]);
-    return std::chrono::duration<double>(gap).count();
+    return longestGapSeconds(turns);
 }
 
 }  // namespace

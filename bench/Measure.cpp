@@ -10,6 +10,14 @@ double fastest(const std::vector<double>& rounds)
     return *std::min_element(rounds.cbegin(), rounds.cend());
 }
 
+double longestGapSeconds(const std::vector<BenchClock::time_point>& moments)
+{
+    BenchClock::duration longest{};
+    for (std::size_t at = 1; at < moments.size(); ++at)
+        longest = std::max(longest, moments[at] - moments[at - 1]);
+    return std::chrono::duration<double>(longest).count();
+}
+
 Rounds measureRounds(int rounds, const std::vector<std::function<double()>>& sides)
 {
     Rounds times;

@@ -20,6 +20,10 @@ double secondsTaken(Work&& work)
 // The least of several rounds: other load on the machine only ever adds time.
 double fastest(const std::vector<double>& rounds);
 
+// The longest time between two moments next to each other: the longest gap
+// between event loop turns, when the moments are the turns.
+double longestGapSeconds(const std::vector<BenchClock::time_point>& moments);
+
 // Seconds one sort of a copy of `paths` in byte order takes: the cheapest
 // order there is, what a list in the user's language is held to.
 double timeByteSort(const std::vector<std::string>& paths);

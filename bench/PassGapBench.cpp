@@ -8,13 +8,12 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 namespace {
 
-double longestGapAdding(WizardDriver& driver, const std::vector<std::string>& pass, int listed)
+double longestGapAdding(WizardDriver& driver, const std::vector<std::string>& pass, std::size_t listed)
 {
     // The chooser's copy is made before the clock starts.
     std::vector<std::string> chosen = pass;
@@ -30,28 +29,17 @@ double longestGapAdding(WizardDriver& driver, const std::vector<std::string>& pa
     turns.push_back(BenchClock::now());
     probe.stop();
     driver.expectNoMessage();
-    if (driver.form().fileList().count() != listed + static_cast<int>(pass.size()))
+    if (static_cast<std::size_t>(driver.form().fileList().count()) != listed + pass.size())
         throw std::runtime_error("the list did not take every path of the pass");
-    BenchClock::duration gap{};
-    for (std::size_t at = 1; at < turns.size(); ++at)
-        gap = std::max(gap, turns[at] - turns[at - 1]);
-    return std::chrono::duration<double>(gap).count();
+    return longestGapSeconds(turns);
 }
 
 }  // namespace
 
 PassGaps measurePassGaps(WizardDriver& driver, int paths, int rounds)
 {
-    const std::vector<std::string> pass = chooserPaths(listFolder, paths);
-    const std::vector<std::string> listed = interleavingPaths(pass);
-    std::vector<double> intoEmpty;
-    std::vector<double> intoLong;
-    for (int round = 0; round < rounds; ++round) {
-        intoEmpty.push_back(longestGapAdding(driver, pass, 0));
-        driver.clearList();
-        driver.addFiles(listed);
-        intoLong.push_back(longestGapAdding(driver, pass, paths));
-        driver.clearList();
-    }
-    return {paths, fastest(intoEmpty), fastest(intoLong)};
+    return measurePassGapsOf(driver, chooserPaths(listFolder, paths), rounds,
+                             [&driver](const std::vector<std::string>& pass, std::size_t listed) {
+                                 return longestGapAdding(driver, pass, listed);
+                             });
 }

@@ -2,7 +2,6 @@
 
 #include "Measure.h"
 
-#include <chrono>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -52,9 +51,7 @@ private:
 template <typename Part>
 void measurePart(Report& report, std::string name, Part&& part)
 {
-    const BenchClock::time_point start = BenchClock::now();
-    part();
-    report.addPartTime(std::move(name), std::chrono::duration<double>(BenchClock::now() - start).count());
+    report.addPartTime(std::move(name), secondsTaken(std::forward<Part>(part)));
 }
 
 // `value` with `decimals` digits after the point.

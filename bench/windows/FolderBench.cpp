@@ -11,7 +11,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -88,10 +87,7 @@ double timeLongestGap(WindowDriver& driver, const std::string& folder, int files
     }
     driver.expectListed(static_cast<std::size_t>(files));
     driver.clearList();
-    BenchClock::duration longest{};
-    for (std::size_t at = 1; at < turns.size(); ++at)
-        longest = std::max(longest, turns[at] - turns[at - 1]);
-    return std::chrono::duration<double>(longest).count();
+    return longestGapSeconds(turns);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "WindowDriver.h"
 #include "platform/Native.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -31,26 +30,15 @@ double longestGapAdding(WindowDriver& driver, const std::vector<std::string>& pa
         turns.push_back(ended);
     }
     driver.expectListed(listed + pass.size());
-    BenchClock::duration longest{};
-    for (std::size_t at = 1; at < turns.size(); ++at)
-        longest = std::max(longest, turns[at] - turns[at - 1]);
-    return std::chrono::duration<double>(longest).count();
+    return longestGapSeconds(turns);
 }
 
 }  // namespace
 
 PassGaps measurePassGaps(WindowDriver& driver, int paths, int rounds)
 {
-    const std::vector<std::string> pass = chooserPaths(listFolder, paths);
-    const std::vector<std::string> listed = interleavingPaths(pass);
-    std::vector<double> intoEmpty;
-    std::vector<double> intoLong;
-    for (int round = 0; round < rounds; ++round) {
-        intoEmpty.push_back(longestGapAdding(driver, pass, 0));
-        driver.clearList();
-        driver.addFiles(listed);
-        intoLong.push_back(longestGapAdding(driver, pass, listed.size()));
-        driver.clearList();
-    }
-    return {paths, fastest(intoEmpty), fastest(intoLong)};
+    return measurePassGapsOf(driver, chooserPaths(listFolder, paths), rounds,
+                             [&driver](const std::vector<std::string>& pass, std::size_t listed) {
+                                 return longestGapAdding(driver, pass, listed);
+                             });
 }
