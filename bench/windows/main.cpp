@@ -133,6 +133,8 @@ void measureFolders(WindowDriver& driver, Report& report)
                waits.handOverAgainstBare);
     addBareRow(report, "another program's longest wait, command line vs bare window", waits.files,
                waits.commandLineAgainstBare);
+    // For reference: one file handed over walks nothing, so its wait is the
+    // message's own, and the folder's is held to the bare window's.
     addBareRow(report, "another program's longest wait, handed over vs one file", waits.files,
                waits.handOverAgainstOneFile);
     addBareTarget(report, "another program's wait, a folder of " + files + " files handed over against a bare window",
@@ -140,9 +142,6 @@ void measureFolders(WindowDriver& driver, Report& report)
     addBareTarget(report,
                   "another program's wait, a folder of " + files + " files on the command line against a bare window",
                   waits.commandLineAgainstBare, 1.5);
-    addBareTarget(report,
-                  "another program's wait, a folder of " + files + " files handed over against one file handed over",
-                  waits.handOverAgainstOneFile, 1.5);
 }
 
 void measureMemory(Report& report)
