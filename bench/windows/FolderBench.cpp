@@ -73,21 +73,10 @@ namespace {
 
 double timeLongestGap(WindowDriver& driver, const std::string& folder, int files)
 {
-    std::vector<BenchClock::time_point> turns;
-    {
-        TurnProbe probe;
-        const BenchClock::time_point dropped = BenchClock::now();
-        dropFolder(driver, folder);
-        const BenchClock::time_point ended = BenchClock::now();
-        turns.push_back(dropped);
-        for (const TurnProbe::Turn& turn : probe.turns)
-            if (turn.taken > dropped && turn.taken < ended)
-                turns.push_back(turn.taken);
-        turns.push_back(ended);
-    }
+    const double longest = longestTurnGapDuring([&] { dropFolder(driver, folder); });
     driver.expectListed(static_cast<std::size_t>(files));
     driver.clearList();
-    return longestGapSeconds(turns);
+    return longest;
 }
 
 }  // namespace

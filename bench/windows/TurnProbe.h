@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // Timestamps the turns of this thread's message loop. Another thread sends
@@ -37,3 +38,21 @@ private:
     std::atomic<bool> stopped_{false};
     std::thread sender_;
 };
+
+// The longest gap between turns of the event loop while `work` runs, from
+// its start to its end.
+template <class Work>
+double longestTurnGapDuring(Work&& work)
+{
+    std::vector<BenchClock::time_point> moments;
+    TurnProbe probe;
+    const BenchClock::time_point started = BenchClock::now();
+    std::forward<Work>(work)();
+    const BenchClock::time_point ended = BenchClock::now();
+    moments.push_back(started);
+    for (const TurnProbe::Turn& turn : probe.turns)
+        if (turn.taken > started && turn.taken < ended)
+            moments.push_back(turn.taken);
+    moments.push_back(ended);
+    return longestGapSeconds(moments);
+}
