@@ -137,6 +137,14 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>is a pipe (FIFO); only plain files are erased</source>
