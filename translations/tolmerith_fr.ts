@@ -188,6 +188,25 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
 </context>
 <context>
+    <name>Shell</name>
+    <message>
+        <source>Erase with Tolmerith</source>
+        <translation>Effacer avec Tolmerith</translation>
+    </message>
+    <message>
+        <source>Erase the files you choose</source>
+        <translation>Effacer les fichiers choisis</translation>
+    </message>
+    <message>
+        <source>Tolmerith (erase)</source>
+        <translation>Tolmerith (effacer)</translation>
+    </message>
+    <message>
+        <source>Erase these files with Tolmerith</source>
+        <translation>Effacer ces fichiers avec Tolmerith</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Welcome picture</source>

@@ -188,6 +188,25 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
 </context>
 <context>
+    <name>Shell</name>
+    <message>
+        <source>Erase with Tolmerith</source>
+        <translation>Tolmerith で消去</translation>
+    </message>
+    <message>
+        <source>Erase the files you choose</source>
+        <translation>選んだファイルを消去します</translation>
+    </message>
+    <message>
+        <source>Tolmerith (erase)</source>
+        <translation>Tolmerith (消去)</translation>
+    </message>
+    <message>
+        <source>Erase these files with Tolmerith</source>
+        <translation>これらのファイルを Tolmerith で消去</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Welcome picture</source>

@@ -188,6 +188,25 @@ NÃO HÁ GARANTIA, na máxima extensão permitida em lei.</translation>
     </message>
 </context>
 <context>
+    <name>Shell</name>
+    <message>
+        <source>Erase with Tolmerith</source>
+        <translation>Apagar com o Tolmerith</translation>
+    </message>
+    <message>
+        <source>Erase the files you choose</source>
+        <translation>Apaga os arquivos que você escolher</translation>
+    </message>
+    <message>
+        <source>Tolmerith (erase)</source>
+        <translation>Tolmerith (apagar)</translation>
+    </message>
+    <message>
+        <source>Erase these files with Tolmerith</source>
+        <translation>Apagar estes arquivos com o Tolmerith</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Welcome picture</source>

@@ -187,6 +187,25 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
 </context>
 <context>
+    <name>Shell</name>
+    <message>
+        <source>Erase with Tolmerith</source>
+        <translation>Стереть с помощью Tolmerith</translation>
+    </message>
+    <message>
+        <source>Erase the files you choose</source>
+        <translation>Стирает выбранные файлы</translation>
+    </message>
+    <message>
+        <source>Tolmerith (erase)</source>
+        <translation>Tolmerith (стереть)</translation>
+    </message>
+    <message>
+        <source>Erase these files with Tolmerith</source>
+        <translation>Стереть эти файлы с помощью Tolmerith</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Welcome picture</source>

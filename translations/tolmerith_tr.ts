@@ -187,6 +187,25 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİ yoktur.</translation>
     </message>
 </context>
 <context>
+    <name>Shell</name>
+    <message>
+        <source>Erase with Tolmerith</source>
+        <translation>Tolmerith ile sil</translation>
+    </message>
+    <message>
+        <source>Erase the files you choose</source>
+        <translation>Seçtiğiniz dosyaları siler</translation>
+    </message>
+    <message>
+        <source>Tolmerith (erase)</source>
+        <translation>Tolmerith (sil)</translation>
+    </message>
+    <message>
+        <source>Erase these files with Tolmerith</source>
+        <translation>Bu dosyaları Tolmerith ile sil</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Welcome picture</source>

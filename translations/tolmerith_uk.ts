@@ -188,6 +188,25 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
 </context>
 <context>
+    <name>Shell</name>
+    <message>
+        <source>Erase with Tolmerith</source>
+        <translation>Стерти за допомогою Tolmerith</translation>
+    </message>
+    <message>
+        <source>Erase the files you choose</source>
+        <translation>Стирає вибрані файли</translation>
+    </message>
+    <message>
+        <source>Tolmerith (erase)</source>
+        <translation>Tolmerith (стерти)</translation>
+    </message>
+    <message>
+        <source>Erase these files with Tolmerith</source>
+        <translation>Стерти ці файли за допомогою Tolmerith</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Welcome picture</source>

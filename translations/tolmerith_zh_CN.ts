@@ -188,6 +188,25 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
 </context>
 <context>
+    <name>Shell</name>
+    <message>
+        <source>Erase with Tolmerith</source>
+        <translation>使用 Tolmerith 擦除</translation>
+    </message>
+    <message>
+        <source>Erase the files you choose</source>
+        <translation>擦除您选择的文件</translation>
+    </message>
+    <message>
+        <source>Tolmerith (erase)</source>
+        <translation>Tolmerith（擦除）</translation>
+    </message>
+    <message>
+        <source>Erase these files with Tolmerith</source>
+        <translation>使用 Tolmerith 擦除这些文件</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Welcome picture</source>
