@@ -26,9 +26,13 @@ string(REPLACE "\n" "\r\n" license_text "${license_text}")
 file(WRITE ${msi_license} "${license_text}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
 
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
 set(msi_source ${PROJECT_SOURCE_DIR}/assets/windows/tolmerith.wxs)
 set(msi_program ${PROJECT_BINARY_DIR}/tolmerith.exe)
 get_target_property(msi_icon tolmerith_generated ICON_FILE)
+get_target_property(msi_shell_texts tolmerith_generated SHELL_TEXTS_WXI)
+get_filename_component(msi_shell_texts_folder ${msi_shell_texts} DIRECTORY)
 set(TOLMERITH_INSTALLER_DIR ${PROJECT_BINARY_DIR} CACHE PATH "Where the build writes the Windows installer")
 set(TOLMERITH_MSI ${TOLMERITH_INSTALLER_DIR}/tolmerith-${PROJECT_VERSION}-${msi_arch}.msi)
 # wixl looks files up from its working folder and takes no absolute paths.
@@ -42,8 +46,15 @@ add_custom_command(
           -D Version=${PROJECT_VERSION} -D Publisher=${TOLMERITH_PUBLISHER}
           -D Program=${msi_relative_program} -D Icon=${msi_relative_icon} -D License=${msi_relative_license}
           -D ProgramFilesFolder=${msi_program_files} -D Win64=${msi_win64}
-          ${msi_source}
-  DEPENDS ${msi_source} tolmerith tolmerith_generated ${msi_icon} ${msi_license}
+          -I ${msi_shell_texts_folder} ${msi_source}
+  # The shortcuts' name and tooltip from the program's string tables, which
+  # wixl has no attributes for.
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/ui2win/msi_shortcuts.py
+          --header ${TOLMERITH_SHELL_TEXTS} --file tolmerith.exe ${TOLMERITH_MSI}
+          StartMenuShortcut::startMenuTip SendToShortcut:sendToName:sendToTip
+  DEPENDS ${msi_source} tolmerith tolmerith_generated ${msi_icon} ${msi_license} ${msi_shell_texts}
+          ${TOLMERITH_SHELL_TEXTS} ${PROJECT_SOURCE_DIR}/tools/ui2win/msi_shortcuts.py
+          ${PROJECT_SOURCE_DIR}/tools/ui2win/shell_texts.py
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
   COMMENT "Writing the installer tolmerith-${PROJECT_VERSION}-${msi_arch}.msi"
   VERBATIM)

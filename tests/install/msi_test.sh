@@ -5,13 +5,17 @@
 # are where Windows keeps them; the program started through Send to with two
 # files lists both; the menu's command, started once per file in quick
 # succession as Explorer starts it, gathers every file in one window, while a
-# window on another page is left alone; msiexec removes it all, leaving the
-# prefix's files as they were and no trace of the product in the registry.
-#   msi_test.sh INSTALLER.msi PROGRAM.exe SHELL_START.exe
+# window on another page is left alone; the menu entry's name, the Send to
+# name and the shortcuts' tooltips, read as the shell reads them, are the
+# catalogue's in German and Japanese and English in C; msiexec removes it
+# all, leaving the prefix's files as they were and no trace of the product in
+# the registry.
+#   msi_test.sh INSTALLER.msi PROGRAM.exe SHELL_START.exe CATALOGUE_FOLDER
 set -uo pipefail
 msi=$(realpath -e -- "$1") || exit 2
 built_program=$(realpath -e -- "$2") || exit 2
 shell_start_exe=$(realpath -e -- "$3") || exit 2
+catalogues=$(realpath -e -- "$4") || exit 2
 # The session helpers start programs of their own only through this name.
 program=$built_program
 . "$(dirname "$0")/../e2e/windows/wine_session.sh"
@@ -151,6 +155,61 @@ for class in '*' Directory; do
     fail "the menu's command on $class is '$(reg_value "$menu_key\\command" '')'"
 done
 pass "\"Erase with Tolmerith\" on every file and every folder, for all users"
+
+# --- The shell's texts in the user's language --------------------------------
+
+# Explorer shows a verb's MUIVerb, an indirect string naming a text of the
+# program's string tables, in the user's display language; Windows Installer
+# names the Send to entry and the shortcuts' tooltips the same way, from the
+# Shortcut table's resource columns. Each is read back as the shell reads it,
+# in languages with a catalogue and in C, where English stays word for word.
+program_windows='C:\Program Files\Tolmerith\tolmerith.exe'
+# The indirect string a shortcut's resource columns make (key, Display or
+# Description); nothing unless they name a text of the program.
+shortcut_text() {
+  msiinfo export "$msi" Shortcut | tr -d '\r' | awk -F'\t' -v key="$1" -v column="$2" -v program="$program_windows" '
+    NR == 1 { for (i = 1; i <= NF; i++) at[$i] = i }
+    NR > 3 && $1 == key && $at[column "ResourceDLL"] == "[#tolmerith.exe]" && $at[column "ResourceId"] ~ /^[0-9]+$/ {
+      print "@" program ",-" $at[column "ResourceId"] }'
+}
+# What the shell reads, where from, and its English text.
+shell_texts=(
+  "verb on files|$(reg_value 'HKLM\Software\Classes\*\shell\Tolmerith' MUIVerb)|Erase with Tolmerith"
+  "verb on folders|$(reg_value 'HKLM\Software\Classes\Directory\shell\Tolmerith' MUIVerb)|Erase with Tolmerith"
+  "Start menu tooltip|$(shortcut_text StartMenuShortcut Description)|Erase the files you choose"
+  "Send to name|$(shortcut_text SendToShortcut Display)|Tolmerith (erase)"
+  "Send to tooltip|$(shortcut_text SendToShortcut Description)|Erase these files with Tolmerith"
+)
+for entry in "${shell_texts[@]}"; do
+  IFS='|' read -r what from _ <<<"$entry"
+  [[ $from =~ ^@"$program_windows",-[0-9]+$ ]] || fail "the $what is '$from', not a text of the installed program"
+done
+# The user's language and the catalogue it chooses (none: English).
+for language_case in 'de_DE.UTF-8 de' 'ja_JP.UTF-8 ja' 'C'; do
+  read -r language catalogue <<<"$language_case"
+  [ "$language" = C ] || locale -a | grep -qix "${language%.UTF-8}\.utf-\?8" ||
+    fail "the locale $language is not generated"
+  indirect=() expected=
+  for entry in "${shell_texts[@]}"; do
+    IFS='|' read -r what from source <<<"$entry"
+    indirect+=("$from")
+    text=$source
+    if [ -n "$catalogue" ]; then
+      text=$(python3 "$(dirname "$0")/../e2e/windows/catalogue_text.py" "$catalogues/tolmerith_$catalogue.ts" \
+        Shell "$source") || fail "cannot read the catalogue $catalogue"
+    fi
+    expected+="$what: $text"$'\n'
+  done
+  LANG=$language LC_ALL=$language shell_start text "${indirect[@]}" ||
+    fail "the shell's texts could not be read in $language: $(cat "$work/shell_start.err")"
+  read_back=
+  index=0
+  while IFS= read -r text; do
+    read_back+="${shell_texts[index++]%%|*}: $text"$'\n'
+  done < <(tr -d '\r' <"$work/shell_start.out")
+  [ "$read_back" = "$expected" ] || fail "in $language the shell reads:"$'\n'"${read_back}not:"$'\n'"$expected"
+  pass "in $language the shell reads \"$(sed -n '1s/^[^:]*: //p' <<<"$expected")\" and the shortcuts' texts from the program"
+done
 
 # --- Send to -----------------------------------------------------------------
 

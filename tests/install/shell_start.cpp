@@ -16,12 +16,18 @@
 //   shell_start close TITLE          asks every top-level window titled TITLE
 //                                    to close, as its close box does, and
 //                                    waits for their programs to end
+//   shell_start text INDIRECT...     prints the text each indirect string
+//                                    ("@C:\...\program.exe,-101") stands for,
+//                                    in UTF-8, one a line, as Explorer reads a
+//                                    verb's MUIVerb: in the user's display
+//                                    language
 //
 // Arguments are taken whole from the wide command line. Exit status: 0 done,
 // 1 a system call failed (its error printed), 2 usage.
 
 #include <windows.h>
 #include <shellapi.h>
+#include <shlwapi.h>
 
 #include <cstdio>
 #include <string>
@@ -37,7 +43,7 @@ int failed(const char* call)
 
 int usage()
 {
-    std::fputs("usage: shell_start verb VERB FILE... | sendto LINK FILE... | close TITLE\n", stderr);
+    std::fputs("usage: shell_start verb VERB FILE... | sendto LINK FILE... | close TITLE | text INDIRECT...\n", stderr);
     return 2;
 }
 
@@ -145,6 +151,34 @@ int closeWindows(const wchar_t* title)
     return 0;
 }
 
+int printText(const wchar_t* indirect)
+{
+    wchar_t text[1024];
+    const HRESULT loaded = SHLoadIndirectString(indirect, text, ARRAYSIZE(text), nullptr);
+    if (FAILED(loaded)) {
+        std::fprintf(stderr, "shell_start: SHLoadIndirectString failed with 0x%08lx\n", static_cast<unsigned long>(loaded));
+        return 1;
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size == 0)
+        return failed("WideCharToMultiByte");
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    if (WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr) == 0)
+        return failed("WideCharToMultiByte");
+    utf8.back() = '\n';
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    return 0;
+}
+
+int printTexts(int count, wchar_t** indirect)
+{
+    for (int text = 0; text < count; ++text) {
+        if (const int status = printText(indirect[text]); status != 0)
+            return status;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -158,5 +192,7 @@ int wmain(int argc, wchar_t** argv)
         return sendTo(argv[2], argc - 3, argv + 3);
     if (command == L"close" && argc == 3)
         return closeWindows(argv[2]);
+    if (command == L"text")
+        return printTexts(argc - 2, argv + 2);
     return usage();
 }
