@@ -26,6 +26,11 @@ string(REPLACE "\n" "\r\n" license_text "${license_text}")
 file(WRITE ${msi_license} "${license_text}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
 
+find_program(MSIBUILD_EXECUTABLE msibuild)
+if(NOT MSIBUILD_EXECUTABLE)
+  message(FATAL_ERROR "msibuild is missing (Debian package msitools), which completes the Windows installer; "
+                      "scripts/build-windows installs it")
+endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(msi_source ${PROJECT_SOURCE_DIR}/assets/windows/tolmerith.wxs)
@@ -50,7 +55,7 @@ add_custom_command(
   # The shortcuts' name and tooltip from the program's string tables, which
   # wixl has no attributes for.
   COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/ui2win/msi_shortcuts.py
-          --header ${TOLMERITH_SHELL_TEXTS} --file tolmerith.exe ${TOLMERITH_MSI}
+          --header ${TOLMERITH_SHELL_TEXTS} --file tolmerith.exe --msibuild ${MSIBUILD_EXECUTABLE} ${TOLMERITH_MSI}
           StartMenuShortcut::startMenuTip SendToShortcut:sendToName:sendToTip
   DEPENDS ${msi_source} tolmerith tolmerith_generated ${msi_icon} ${msi_license} ${msi_shell_texts}
           ${TOLMERITH_SHELL_TEXTS} ${PROJECT_SOURCE_DIR}/tools/ui2win/msi_shortcuts.py

@@ -15,8 +15,8 @@ WINDOWS_PACKAGES=(
   googletest
   # tools/ui2win reads the window's description at build time.
   python3
-  # The installers are written by wixl; the installer's test reads them back
-  # with msiinfo.
+  # The installers are written by wixl and completed by msibuild; the
+  # installer's test reads them back with msiinfo.
   wixl msitools
   # tests/windows/wine_run.sh runs /usr/lib/wine/wine64 and, for 32-bit
   # programs, wine32's /usr/lib/wine/wine itself (ensure_wine32); "wine" would

@@ -167,10 +167,10 @@ program_windows='C:\Program Files\Tolmerith\tolmerith.exe'
 # The indirect string a shortcut's resource columns make (key, Display or
 # Description); nothing unless they name a text of the program.
 shortcut_text() {
-  msiinfo export "$msi" Shortcut | tr -d '\r' | awk -F'\t' -v key="$1" -v column="$2" -v program="$program_windows" '
+  msiinfo export "$msi" Shortcut | tr -d '\r' | program=$program_windows awk -F'\t' -v key="$1" -v column="$2" '
     NR == 1 { for (i = 1; i <= NF; i++) at[$i] = i }
     NR > 3 && $1 == key && $at[column "ResourceDLL"] == "[#tolmerith.exe]" && $at[column "ResourceId"] ~ /^[0-9]+$/ {
-      print "@" program ",-" $at[column "ResourceId"] }'
+      print "@" ENVIRON["program"] ",-" $at[column "ResourceId"] }'
 }
 # What the shell reads, where from, and its English text.
 shell_texts=(

@@ -13,7 +13,7 @@ Each SHORTCUT is KEY:NAME:TIP, the shortcut's key in the installer and the
 names in ShellTexts.h of the texts for its name and its tooltip; either may
 be empty, and that one stays as the installer has it.
 
-Usage: msi_shortcuts.py --header ShellTexts.h --file tolmerith.exe INSTALLER.msi SHORTCUT...
+Usage: msi_shortcuts.py --header ShellTexts.h --file tolmerith.exe --msibuild MSIBUILD INSTALLER.msi SHORTCUT...
 """
 
 import argparse
@@ -55,7 +55,7 @@ def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--header", required=True)
     parser.add_argument("--file", required=True, help="the program's file key in the installer")
-    parser.add_argument("--msibuild", default="msibuild")
+    parser.add_argument("--msibuild", required=True, help="the msibuild program")
     parser.add_argument("installer")
     parser.add_argument("shortcuts", nargs="+")
     args = parser.parse_args(argv)

@@ -7,6 +7,7 @@ import unittest
 
 import msi_shortcuts
 import shell_texts
+import ts2win
 from test_ts2win import catalogue, context, message
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -67,6 +68,11 @@ class ShellTexts(unittest.TestCase):
         self.generate(definition("verb", 101, "Erase with it"), {})
         with open(os.path.join(self.folder.name, "out.wxi"), encoding="utf-8") as text:
             self.assertEqual(re.findall(r"<\?define (.*?) \?>", text.read()), ["verbId = 101", "verb = Erase with it"])
+
+    def test_every_language_with_a_plural_rule_has_a_windows_language(self):
+        for name in ts2win.RULES:
+            with self.subTest(name):
+                self.assertIn(shell_texts.language_of(name)[0], shell_texts.LANGUAGES.values())
 
     def test_a_header_or_catalogue_it_cannot_place_stops_the_build(self):
         split = 'inline constexpr ShellText verb{101,\n    platform::TextToTranslate("Shell", "Erase")};\n'
