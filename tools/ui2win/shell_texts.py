@@ -12,8 +12,8 @@ whole table of one language and never looks for a single text in another.
 
 English is labelled U.S. English rather than neutral: Wine's loader takes a
 neutral table before the one of the user's language, so a neutral one would
-hide every other there; U.S. English is the last language it tries, and where
-Windows ends too, for a language without a table.
+hide every other there; U.S. English is the last language it tries for a
+language without a table.
 
 The installer's definitions give each text's name its id and its English
 text: <?define explorerVerbId = 101 ?>, <?define explorerVerb = Erase with ...?>.
