@@ -38,8 +38,12 @@ LANGUAGES = {
 # The sublanguage of a catalogue named with its territory (winnt.h SUBLANG_*).
 TERRITORIES = {
     "en_US": 0x01, "en_GB": 0x02, "fr_CA": 0x03, "pt_BR": 0x01, "pt_PT": 0x02,
-    "zh_TW": 0x01, "zh_CN": 0x02, "zh_HK": 0x03, "es_MX": 0x02,
+    "zh_TW": 0x01, "zh_CN": 0x02, "zh_HK": 0x03, "zh_SG": 0x04, "zh_MO": 0x05, "es_MX": 0x02,
 }
+# Chinese has no neutral table to fall back to: Windows looks for the user's
+# own territory, so a catalogue's table is written again for each territory
+# that reads the same script, as the program itself chooses it.
+SAME_SCRIPT = {"zh_TW": ["zh_HK", "zh_MO"], "zh_CN": ["zh_SG"]}
 SUBLANG_NEUTRAL = 0x00
 
 # One definition a line, as ShellTexts.h writes them.
@@ -104,8 +108,9 @@ def rc_text(shell_texts, catalogues):
     for name, messages in catalogues:
         translated = {(context, source): forms[0] for context, source, disambiguation, forms in messages
                       if not disambiguation}
-        lines += string_table(name, *language_of(name), [
-            (text_id, translated.get((context, source), source)) for _, text_id, context, source in shell_texts])
+        texts = [(text_id, translated.get((context, source), source)) for _, text_id, context, source in shell_texts]
+        for label in [name] + SAME_SCRIPT.get(name, []):
+            lines += string_table(label, *language_of(label), texts)
     return "\n".join(lines)
 
 

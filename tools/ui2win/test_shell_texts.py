@@ -61,8 +61,16 @@ class ShellTexts(unittest.TestCase):
             (0x07, 0x00): {101: 'L"L\\x00f6schen"', 102: 'L"Choose"'},
             (0x16, 0x01): {101: 'L"Apagar ""j\\x00e1"""', 102: 'L"Choose"'},
             (0x04, 0x02): {101: 'L"\\x64e6\\x9664 \\xd83d\\xde00"', 102: 'L"Choose"'},
+            (0x04, 0x04): {101: 'L"\\x64e6\\x9664 \\xd83d\\xde00"', 102: 'L"Choose"'},
             (0x11, 0x00): {101: 'L"Erase"', 102: 'L"Choose"'},
         })
+
+    def test_traditional_chinese_serves_hong_kong_and_macau_too(self):
+        tables = self.generate(definition("verb", 101, "Erase"), {
+            "zh_TW": catalogue("zh_TW", context("Shell", message("Erase", "抹除")))})
+        self.assertEqual({key: table[101] for key, table in tables.items()}, {
+            (0x09, 0x01): 'L"Erase"', (0x04, 0x01): 'L"\\x62b9\\x9664"', (0x04, 0x03): 'L"\\x62b9\\x9664"',
+            (0x04, 0x05): 'L"\\x62b9\\x9664"'})
 
     def test_the_installer_gets_each_id_and_english_text(self):
         self.generate(definition("verb", 101, "Erase with it"), {})
