@@ -234,7 +234,7 @@ NINCS GARANCIA, a törvény által megengedett mértékig.</translation>
     </message>
     <message>
         <source>&amp;Remove files</source>
-        <translation>&amp;Levétel</translation>
+        <translation>&amp;Eltávolítás</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
