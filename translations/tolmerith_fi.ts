@@ -68,7 +68,7 @@ TAKUUTA EI OLE lain sallimissa rajoissa.</translation>
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos; (see &apos;%1 %3&apos;; a file whose name starts with - goes after %4)</source>
-        <translation>%1: tuntematon valitsin ”%2” (katso ”%1 %3”; tiedosto, jonka nimi alkaa merkillä -, tulee %4:n jälkeen)</translation>
+        <translation>%1: tuntematon valitsin ”%2” (katso ”%1 %3”; tiedosto, jonka nimi alkaa merkillä -, annetaan valitsimen %4 jälkeen)</translation>
     </message>
 </context>
 <context>
