@@ -309,8 +309,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message numerus="yes">
         <source>Process Complete. %n files wiped. Click Next to continue.</source>
         <translation>
-            <numerusform>Процесът завърши. %n файл е изтрит. Натиснете Напред, за да продължите.</numerusform>
-            <numerusform>Процесът завърши. %n файла са изтрити. Натиснете Напред, за да продължите.</numerusform>
+            <numerusform>Процесът завърши. %n файл е изтрит. Продължете с Напред.</numerusform>
+            <numerusform>Процесът завърши. %n файла са изтрити. Продължете с Напред.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -310,7 +310,7 @@ NINCS GARANCIA, a törvény által megengedett mértékig.</translation>
     <message numerus="yes">
         <source>Process Complete. %n files wiped. Click Next to continue.</source>
         <translation>
-            <numerusform>A folyamat befejeződött. %n fájl törölve. A folytatáshoz kattintson a Tovább gombra.</numerusform>
+            <numerusform>A folyamat kész. %n fájl törölve. A folytatáshoz kattintson a Tovább gombra.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
