@@ -41,6 +41,10 @@ Tag readTag(const std::string& spelled)
             tag.region = raised(part);
         start = end + 1;
     }
+    // "no" is Norwegian as a whole, and Bokmål the written form nearly every
+    // Norwegian reads: its catalogue serves both names.
+    if (tag.language == "no")
+        tag.language = "nb";
     return tag;
 }
 

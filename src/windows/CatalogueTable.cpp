@@ -19,6 +19,10 @@ int pluralForm(PluralRule rule, int count)
         return units == 1 && tens != 11 ? 0 : fewEnding ? 1 : 2;
     case PluralRule::Polish:
         return count == 1 ? 0 : fewEnding ? 1 : 2;
+    case PluralRule::Slovak:
+        return count == 1 ? 0 : count >= 2 && count <= 4 ? 1 : 2;
+    case PluralRule::Romanian:
+        return count == 1 ? 0 : count == 0 || (tens >= 1 && tens <= 19) ? 1 : 2;
     }
     return 0;
 }

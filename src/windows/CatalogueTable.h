@@ -16,6 +16,8 @@ enum class PluralRule {
     French,   // 0 and 1; the rest
     Russian,  // 1, 21, 31...; 2-4, 22-24...; the rest (11-14 among them)
     Polish,   // 1; 2-4, 22-24...; the rest
+    Slovak,   // 1; 2-4; the rest (Czech and Slovak)
+    Romanian, // 1; 0 and 2-19, 101-119...; the rest
 };
 
 struct CatalogueMessage {

@@ -14,7 +14,18 @@ namespace {
 
 using Languages = std::vector<std::string>;
 
-const Languages shipped{"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+const Languages shipped{"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN",
+                        "bg",
+                        "ca",
+                        "cs",
+                        "da",
+                        "fi",
+                        "hu",
+                        "nb",
+                        "ro",
+                        "sk",
+                        "sv",
+};
 
 struct Choice {
     const char* what;
@@ -32,12 +43,14 @@ const Choice choices[] = {
     {"a script in the tag", {"zh-Hans-CN"}, shipped, "zh_CN"},
     {"Traditional Chinese reads the Simplified catalogue", {"zh_TW"}, shipped, "zh_CN"},
     {"a codeset and modifier say nothing", {"nl_NL.ISO-8859-15@euro"}, shipped, "nl"},
-    {"the first preferred language with a catalogue", {"sv_SE", "fr", "de"}, shipped, "fr"},
+    {"the first preferred language with a catalogue", {"et_EE", "fr", "de"}, shipped, "fr"},
+    {"Norwegian reads Bokmål", {"no_NO.UTF-8"}, shipped, "nb"},
+    {"Bokmål with its region", {"nb-NO"}, shipped, "nb"},
     {"English first is a choice of none", {"en_US", "de"}, shipped, std::nullopt},
     {"C is English", {"C"}, shipped, std::nullopt},
     {"POSIX is English", {"POSIX"}, shipped, std::nullopt},
     {"C.UTF-8 is English", {"C.UTF-8", "de"}, shipped, std::nullopt},
-    {"no catalogue for any preferred language", {"sv_SE.UTF-8", "fi"}, shipped, std::nullopt},
+    {"no catalogue for any preferred language", {"et_EE.UTF-8", "lt"}, shipped, std::nullopt},
     {"nothing preferred", {}, shipped, std::nullopt},
     {"an empty name is passed over", {"", "it_IT"}, shipped, "it"},
     {"no catalogue carried", {"de_DE"}, {}, std::nullopt},

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program started in German, in Japanese and in Swedish (which has no
+# The real program started in German, in Japanese and in Estonian (which has no
 # catalogue), walked through its four pages and an erase run that leaves two
 # read-only files behind, reading every text back as a screen reader gets it:
 # the captions, the column titles, the result line, the not-erased line and
@@ -7,12 +7,12 @@
 # and check box, and the names of the pictures, the lists and the bar. German and
 # Japanese are compared with what the program's catalogues say (asked through
 # catalogue_probe under the same environment), so the test holds whatever the
-# translations become; Swedish must show exactly the English texts. Leaves a
+# translations become; Estonian must show exactly the English texts. Leaves a
 # picture of each page as <language>-<page>.png.
 #
 #   bash language_test.sh <tolmerith executable> <catalogue_probe> <folder for the pictures>
 #
-# Needs what xsession.sh needs, the de_DE, ja_JP and sv_SE UTF-8 locales, and
+# Needs what xsession.sh needs, the de_DE, ja_JP and et_EE UTF-8 locales, and
 # Debian's python3 with the AT-SPI bindings (gir1.2-atspi-2.0, at-spi2-core).
 set -uo pipefail
 
@@ -27,7 +27,7 @@ mkdir -p -- "$shots" && shots=$(realpath -- "$shots") || { echo "FAIL: cannot cr
 reader=("/usr/bin/python3" "$(dirname "$(realpath -- "$0")")/read_accessible.py")
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
   { echo "FAIL: no AT-SPI bindings for Debian's python3 (gir1.2-atspi-2.0)" >&2; exit 1; }
-for name in de_DE ja_JP sv_SE; do
+for name in de_DE ja_JP et_EE; do
   locale -a | grep -qix "$name\.utf-\?8" || { echo "FAIL: the locale $name.UTF-8 is not generated" >&2; exit 1; }
 done
 failure_picture="$shots/language-failure.png"
@@ -221,4 +221,4 @@ walk() { # locale catalogue (empty for none) language name for the pictures
 
 walk de_DE.UTF-8 de de
 walk ja_JP.UTF-8 ja ja
-walk sv_SE.UTF-8 "" sv
+walk et_EE.UTF-8 "" et

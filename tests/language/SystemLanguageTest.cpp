@@ -23,18 +23,19 @@ struct Start {
 const Start starts[] = {
     {"German", {{"LANG", "de_DE.UTF-8"}}, "de"},
     {"LANGUAGE's first language with a catalogue", {{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
-    {"LANGUAGE passes over one without", {{"LANGUAGE", "sv:de"}, {"LANG", "sv_SE.UTF-8"}}, "de"},
+    {"LANGUAGE passes over one without", {{"LANGUAGE", "et:de"}, {"LANG", "et_EE.UTF-8"}}, "de"},
     {"LC_ALL over LANG, a region falling back to its language",
      {{"LC_ALL", "fr_CA.UTF-8"}, {"LANG", "de_DE.UTF-8"}},
      "fr"},
     {"LC_MESSAGES over LANG", {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "C"}}, "ja"},
     {"Portugal's Portuguese reads Brazil's", {{"LANG", "pt_PT.UTF-8"}}, "pt_BR"},
     {"Chinese", {{"LANG", "zh_CN.UTF-8"}}, "zh_CN"},
+    {"Norwegian reads Bokmål", {{"LANG", "no_NO.UTF-8"}}, "nb"},
     {"C", {{"LANG", "C"}}, ""},
     {"C over every other", {{"LC_ALL", "C"}, {"LANGUAGE", ""}, {"LANG", "de_DE.UTF-8"}}, ""},
     {"English", {{"LANG", "en_US.UTF-8"}}, ""},
     {"English in LANGUAGE under a German locale", {{"LANGUAGE", "en"}, {"LC_ALL", "de_DE.UTF-8"}}, ""},
-    {"a language without a catalogue", {{"LANG", "sv_SE.UTF-8"}}, ""},
+    {"a language without a catalogue", {{"LANG", "et_EE.UTF-8"}}, ""},
     {"nothing set", {}, ""},
 };
 

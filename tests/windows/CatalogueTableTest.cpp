@@ -24,6 +24,9 @@ TEST(PluralForms, EachRuleChoosesTheFormsLreleaseNumbers)
           {111, 2}, {112, 2}, {1002, 1}}},
         {PluralRule::Polish,
          {{0, 2}, {1, 0}, {2, 1}, {4, 1}, {5, 2}, {12, 2}, {14, 2}, {21, 2}, {22, 1}, {101, 2}, {112, 2}, {1002, 1}}},
+        {PluralRule::Slovak, {{0, 2}, {1, 0}, {2, 1}, {4, 1}, {5, 2}, {21, 2}, {22, 2}, {101, 2}, {102, 2}}},
+        {PluralRule::Romanian,
+         {{0, 1}, {1, 0}, {2, 1}, {19, 1}, {20, 2}, {21, 2}, {100, 2}, {101, 1}, {119, 1}, {120, 2}, {1001, 1}}},
     };
     for (const Case& rule : cases)
         for (const auto& [count, form] : rule.countAndForm)

@@ -63,7 +63,7 @@ TEST_F(PicturesInLanguageTest, EachCatalogueShowsItsOwnPictures)
 
 TEST_F(PicturesInLanguageTest, EnglishAndUncataloguedLanguagesShowTodaysPictures)
 {
-    for (const char* language : {"en_US", "C", "sv_SE"})
+    for (const char* language : {"en_US", "C", "et_EE"})
         expectPictures(language, "");
 }
 

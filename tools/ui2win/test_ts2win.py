@@ -61,7 +61,9 @@ class Catalogues(unittest.TestCase):
     def test_each_language_gets_the_rule_lrelease_uses_and_its_form_count(self):
         for name, rule, forms in [("de", "English", 2), ("nl", "English", 2), ("fr", "French", 2),
                                   ("pt_BR", "French", 2), ("ja", "One", 1), ("zh_CN", "One", 1), ("tr", "One", 1),
-                                  ("ru", "Russian", 3), ("uk", "Russian", 3), ("pl", "Polish", 3)]:
+                                  ("ru", "Russian", 3), ("uk", "Russian", 3), ("pl", "Polish", 3),
+                                  ("cs", "Slovak", 3), ("sk", "Slovak", 3), ("ro", "Romanian", 3),
+                                  ("hu", "One", 1), ("sv", "English", 2)]:
             with self.subTest(name):
                 texts = [f"{index} f" for index in range(forms)]
                 got = self.read(name, catalogue(name, context("Unit1", counted("%n files", *texts))))
@@ -70,7 +72,7 @@ class Catalogues(unittest.TestCase):
 
     def test_a_language_without_a_rule_or_a_wrong_form_count_stops_the_build(self):
         for name, text, says in [
-            ("sv", catalogue("sv", ""), "no plural rule"),
+            ("et", catalogue("et", ""), "no plural rule"),
             ("pt", catalogue("pt_PT", ""), "no plural rule"),
             ("ru", catalogue("ru", context("Unit1", counted("%n files", "a", "b"))), "2 plural forms"),
             ("ja", catalogue("ja", context("Unit1", counted("%n files", "", "", kind="unfinished"))),
