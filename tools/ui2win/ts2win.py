@@ -22,10 +22,11 @@ from ui2win import cpp_string
 # Qt's plural rules, as lrelease numbers the forms, with how many forms each
 # has. A language missing here would get a rule nobody checked: it stops the
 # build instead.
-RULE_FORMS = {"One": 1, "English": 2, "French": 2, "Russian": 3, "Polish": 3}
+RULE_FORMS = {"One": 1, "English": 2, "French": 2, "Russian": 3, "Polish": 3, "Arabic": 6}
 RULES = {
     "de": "English",
     "en": "English",
+    "he": "English",
     "es": "English",
     "it": "English",
     "nl": "English",
@@ -34,9 +35,11 @@ RULES = {
     "ja": "One",
     "zh": "One",
     "tr": "One",
+    "fa": "One",
     "ru": "Russian",
     "uk": "Russian",
     "pl": "Polish",
+    "ar": "Arabic",
 }
 
 # Translations lrelease leaves out of what it releases.
