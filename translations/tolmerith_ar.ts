@@ -265,7 +265,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Total files</source>
-        <translation>مجموع الملفات</translation>
+        <translation>المجموع</translation>
     </message>
     <message>
         <source>Finish picture</source>
