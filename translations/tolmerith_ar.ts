@@ -125,7 +125,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;نسخ</translation>
+        <translation>&amp;انسخ</translation>
     </message>
 </context>
 <context>
@@ -237,7 +237,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation>&amp;مسح القائمة</translation>
+        <translation>إخلا&amp;ء القائمة</translation>
     </message>
     <message>
         <source>Process picture</source>
@@ -277,7 +277,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خر&amp;وج</translation>
     </message>
     <message>
         <source>&amp;Back</source>

@@ -233,11 +233,11 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Remove files</source>
-        <translation>&amp;حذف فایل</translation>
+        <translation>حذ&amp;ف فایل</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation>&amp;پاکسازی</translation>
+        <translation>پاک‌کرد&amp;ن</translation>
     </message>
     <message>
         <source>Process picture</source>
@@ -277,19 +277,19 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خر&amp;وج</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;قبلی</translation>
+        <translation>با&amp;زگشت</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>&amp;بعدی</translation>
+        <translation>بعد&amp;ی</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;بستن</translation>
+        <translation>پایا&amp;ن</translation>
     </message>
 </context>
 <context>

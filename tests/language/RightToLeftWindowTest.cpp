@@ -1,7 +1,8 @@
 // The window in a language written right to left, as the catalogue says it
 // is: mirrored from the window's description (the button strip runs from the
 // right, the list's first column is at the right, the bar fills from the
-// right), and a Latin file name in the failure box read whole and in order.
+// right), and a Latin file name in the list and the failure box read whole and
+// in order.
 // In a language written left to right every control keeps its described place.
 #include "Form1Window.h"
 #include "platform/Translation.h"
@@ -10,6 +11,7 @@
 #include "support/Paths.h"
 #include "support/TempTree.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -197,6 +199,11 @@ TEST_F(RightToLeftWindowTest, ALatinPathInTheFailureBoxReadsWholeAndInOrder)
         chooser.queue({kept.toStdString()});
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnNext")), Qt::LeftButton);
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
+        // The list's cell isolates it the same way.
+        const QAbstractItemModel* listed = form.findChild<QTableView*>(QStringLiteral("ListView"))->model();
+        ASSERT_EQ(listed->rowCount(), 1);
+        EXPECT_EQ(listed->index(0, 0).data().toString(),
+                  language.mirrored ? QChar(0x2068) + path + QChar(0x2069) : path);
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnNext")), Qt::LeftButton);
         answerer.stop();
 

@@ -110,13 +110,12 @@ class PicturesTest(unittest.TestCase):
                     self.assertEqual(translated != english, name == "banner")
 
     def test_words_written_right_to_left_start_at_the_right_and_the_drawing_stays(self):
-        with tempfile.TemporaryDirectory() as folder:
-            folder = Path(folder)
-            write_catalogue(folder, "he", {"All files are erased.": "כל הקבצים נמחקו."})
-            result = run_tool(folder / "out", folder)
+        with tempfile.TemporaryDirectory() as output:
+            output = Path(output)
+            result = run_tool(output)
             self.assertEqual(result.returncode, 0, result.stderr)
-            _, _, channels, rows = decode_png((folder / "out" / "he" / "finish.png").read_bytes(), "he")
-            english = decode_bmp((folder / "out" / "finish.bmp").read_bytes(), "finish")[3]
+            _, _, channels, rows = decode_png((output / "he" / "finish.png").read_bytes(), "he")
+            english = decode_bmp((output / "finish.bmp").read_bytes(), "finish")[3]
 
             def pixel(x, y):
                 return tuple(rows[y][x * channels: x * channels + 3])
