@@ -23,6 +23,8 @@ int pluralForm(PluralRule rule, int count)
         return count == 1 ? 0 : count >= 2 && count <= 4 ? 1 : 2;
     case PluralRule::Romanian:
         return count == 1 ? 0 : count == 0 || (tens >= 1 && tens <= 19) ? 1 : 2;
+    case PluralRule::Arabic:
+        return count <= 2 ? count : tens >= 3 && tens <= 10 ? 3 : tens >= 11 ? 4 : 5;
     }
     return 0;
 }

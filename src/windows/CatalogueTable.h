@@ -11,20 +11,21 @@
 // Qt's plural rules, which choose among a counted text's forms exactly as
 // lrelease numbers them for the Linux build.
 enum class PluralRule {
-    One,      // one form for every count (Japanese, Chinese, Turkish)
+    One,      // one form for every count (Japanese, Chinese, Turkish, Persian)
     English,  // 1; the rest
     French,   // 0 and 1; the rest
     Russian,  // 1, 21, 31...; 2-4, 22-24...; the rest (11-14 among them)
     Polish,   // 1; 2-4, 22-24...; the rest
     Slovak,   // 1; 2-4; the rest (Czech and Slovak)
     Romanian, // 1; 0 and 2-19, 101-119...; the rest
+    Arabic,   // 0; 1; 2; 3-10, 103-110...; 11-99, 111-199...; the rest (100-102, 200-202...)
 };
 
 struct CatalogueMessage {
     std::string_view context;
     std::string_view source;
     std::string_view disambiguation;    // "" for none
-    std::array<std::string_view, 3> forms;  // UTF-8; only the first for a text not counted
+    std::array<std::string_view, 6> forms;  // UTF-8; only the first for a text not counted
 };
 
 struct Catalogue {

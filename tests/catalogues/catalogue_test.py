@@ -230,18 +230,8 @@ class CatalogueTest(unittest.TestCase):
 
     def test_every_language_has_a_catalogue(self):
         self.assertEqual([catalogue.stem.removeprefix("tolmerith_") for catalogue in CATALOGUES],
-                         sorted(["de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN",
-                                 "bg",
-                                 "ca",
-                                 "cs",
-                                 "da",
-                                 "fi",
-                                 "hu",
-                                 "nb",
-                                 "ro",
-                                 "sk",
-                                 "sv",
-                                 ]))
+                         sorted(["ar", "bg", "ca", "cs", "da", "de", "es", "fa", "fi", "fr", "he", "hu", "it", "ja",
+                                 "nb", "nl", "pl", "pt_BR", "ro", "ru", "sk", "sv", "tr", "uk", "zh_CN"]))
 
     def test_pages_as_shown(self):
         self.assertEqual(self.pages, {

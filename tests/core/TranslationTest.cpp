@@ -14,18 +14,8 @@ namespace {
 
 using Languages = std::vector<std::string>;
 
-const Languages shipped{"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN",
-                        "bg",
-                        "ca",
-                        "cs",
-                        "da",
-                        "fi",
-                        "hu",
-                        "nb",
-                        "ro",
-                        "sk",
-                        "sv",
-};
+const Languages shipped{"ar", "bg", "ca", "cs", "da", "de", "es", "fa", "fi", "fr", "he", "hu", "it",
+                        "ja", "nb", "nl", "pl", "pt_BR", "ro", "ru", "sk", "sv", "tr", "uk", "zh_CN"};
 
 struct Choice {
     const char* what;

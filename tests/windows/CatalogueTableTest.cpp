@@ -27,6 +27,9 @@ TEST(PluralForms, EachRuleChoosesTheFormsLreleaseNumbers)
         {PluralRule::Slovak, {{0, 2}, {1, 0}, {2, 1}, {4, 1}, {5, 2}, {21, 2}, {22, 2}, {101, 2}, {102, 2}}},
         {PluralRule::Romanian,
          {{0, 1}, {1, 0}, {2, 1}, {19, 1}, {20, 2}, {21, 2}, {100, 2}, {101, 1}, {119, 1}, {120, 2}, {1001, 1}}},
+        {PluralRule::Arabic,
+         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {10, 3}, {11, 4}, {99, 4}, {100, 5}, {101, 5}, {102, 5}, {103, 3}, {111, 4},
+          {200, 5}, {1011, 4}}},
     };
     for (const Case& rule : cases)
         for (const auto& [count, form] : rule.countAndForm)

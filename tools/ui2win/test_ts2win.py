@@ -63,7 +63,8 @@ class Catalogues(unittest.TestCase):
                                   ("pt_BR", "French", 2), ("ja", "One", 1), ("zh_CN", "One", 1), ("tr", "One", 1),
                                   ("ru", "Russian", 3), ("uk", "Russian", 3), ("pl", "Polish", 3),
                                   ("cs", "Slovak", 3), ("sk", "Slovak", 3), ("ro", "Romanian", 3),
-                                  ("hu", "One", 1), ("sv", "English", 2)]:
+                                  ("hu", "One", 1), ("sv", "English", 2),
+                                  ("ar", "Arabic", 6), ("he", "English", 2), ("fa", "One", 1)]:
             with self.subTest(name):
                 texts = [f"{index} f" for index in range(forms)]
                 got = self.read(name, catalogue(name, context("Unit1", counted("%n files", *texts))))

@@ -22,10 +22,12 @@ from ui2win import cpp_string
 # Qt's plural rules, as lrelease numbers the forms, with how many forms each
 # has. A language missing here would get a rule nobody checked: it stops the
 # build instead.
-RULE_FORMS = {"One": 1, "English": 2, "French": 2, "Russian": 3, "Polish": 3, "Slovak": 3, "Romanian": 3}
+RULE_FORMS = {"One": 1, "English": 2, "French": 2, "Russian": 3, "Polish": 3, "Slovak": 3, "Romanian": 3,
+              "Arabic": 6}
 RULES = {
     "de": "English",
     "en": "English",
+    "he": "English",
     "es": "English",
     "it": "English",
     "nl": "English",
@@ -34,6 +36,7 @@ RULES = {
     "ja": "One",
     "zh": "One",
     "tr": "One",
+    "fa": "One",
     "ru": "Russian",
     "uk": "Russian",
     "pl": "Polish",
@@ -47,6 +50,7 @@ RULES = {
     "ro": "Romanian",
     "sk": "Slovak",
     "sv": "English",
+    "ar": "Arabic",
 }
 
 # Translations lrelease leaves out of what it releases.
