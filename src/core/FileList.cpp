@@ -210,8 +210,11 @@ bool FileList::add(std::vector<std::string> paths, const std::function<bool()>& 
     // the chooser's order, as one-by-one insertion would leave them.
     std::vector<platform::native::ListRowText> pass;
     pass.reserve(paths.size());
-    for (const std::string& path : paths)
+    for (const std::string& path : paths) {
         pass.push_back({path.c_str(), static_cast<int>(pass.size())});
+        if (pass.size() % entriesBetweenQuestions == 0 && !goOn())
+            return false;
+    }
     if (!platform::native::sortListRows(pass, goOn))
         return false;
     // The pass's entries in their order, made between turns as well. Each

@@ -248,7 +248,7 @@ TEST(FileListPassTest, RowsRemovedMeanwhileHaveThePassMergedIntoWhatIsLeft)
          }},
     };
     for (const Change& change : changes) {
-        for (int removeAt = 1; removeAt < 200; removeAt += 7) {
+        for (int removeAt = 1; removeAt < 120; ++removeAt) {
             SCOPED_TRACE(std::string(change.what) + " at question " + std::to_string(removeAt));
             FileList list;
             list.add(made.listed);
