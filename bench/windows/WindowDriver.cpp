@@ -75,7 +75,7 @@ std::vector<std::string> WindowDriver::listed()
     std::vector<std::string> entries;
     entries.reserve(static_cast<std::size_t>(list.count()));
     for (int row = 0; row < list.count(); ++row)
-        entries.push_back(list.text(row));
+        entries.emplace_back(list.text(row));
     return entries;
 }
 

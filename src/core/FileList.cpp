@@ -3,6 +3,7 @@
 #include "platform/Native.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -18,7 +19,26 @@ std::size_t slot(int row)
 constexpr std::size_t comparisonsBetweenQuestions = 16;
 constexpr std::size_t entriesBetweenQuestions = 256;
 
+// The list's own copy of a text, released by releaseText.
+const char* copyText(const std::string& text)
+{
+    char* const copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+void releaseText(const char* text)
+{
+    delete[] text;
+}
+
 }  // namespace
+
+FileList::OwningEntries::~OwningEntries()
+{
+    for (const Entry& entry : entries)
+        releaseText(entry.text);
+}
 
 void FileList::setObserver(Observer* observer)
 {
@@ -27,12 +47,12 @@ void FileList::setObserver(Observer* observer)
 
 int FileList::count() const
 {
-    return static_cast<int>(entries_.size());
+    return static_cast<int>(list_.entries.size());
 }
 
-const std::string& FileList::text(int row) const
+std::string_view FileList::text(int row) const
 {
-    return entries_[slot(row)].text;
+    return list_.entries[slot(row)].text;
 }
 
 FileList::Stamp FileList::nextStamp() const
@@ -44,36 +64,55 @@ std::string FileList::entryAddedBefore(int position, Stamp before) const
 {
     if (position < 0 || position >= count())
         throw std::out_of_range("the list was emptied during the run");
-    const Entry& entry = entries_[slot(position)];
+    const Entry& entry = list_.entries[slot(position)];
     if (entry.stamp >= before)
         throw std::out_of_range("the list was emptied and filled again during the run");
     return entry.text;
 }
 
-FileList::Merge FileList::mergedOrder(const std::vector<Entry>& incoming, std::vector<int>& order,
-                                      const std::function<bool()>& goOn) const
+FileList::Merge FileList::merge(const std::vector<Entry>& incoming, Merged& merged,
+                                const std::function<bool()>& goOn) const
 {
+    const std::vector<Entry>& entries = list_.entries;
     const int oldCount = count();
     const std::uint64_t changesBefore = changes_;
-    order.clear();
-    order.reserve(entries_.size() + incoming.size());
-    std::size_t comparisons = 0;
-    // Asked after a comparison, before the next one reads a row again.
-    const auto interrupted = [&]() -> std::optional<Merge> {
-        if (++comparisons % comparisonsBetweenQuestions != 0)
+    const std::size_t total = entries.size() + incoming.size();
+    merged.appended.clear();
+    merged.appended.reserve(total);
+    merged.entries.clear();
+    merged.entries.reserve(total);
+    merged.placeOf.clear();
+    merged.placeOf.reserve(total);
+    // The pass's places come after the list's in placeOf, but are found
+    // among them.
+    std::vector<int> placeOfIncoming;
+    placeOfIncoming.reserve(incoming.size());
+    // A comparison weighs as much as this many entries copied.
+    constexpr std::size_t comparisonWeight = entriesBetweenQuestions / comparisonsBetweenQuestions;
+    std::size_t work = 0;
+    // Asked after a step, before the next one reads a row again.
+    const auto interrupted = [&](std::size_t weight) -> std::optional<Merge> {
+        work += weight;
+        if (work < entriesBetweenQuestions)
             return std::nullopt;
+        work = 0;
         if (!goOn())
             return Merge::Stopped;
         if (changes_ != changesBefore)
             return Merge::ListChanged;
         return std::nullopt;
     };
+    const auto takeListed = [&merged](const Entry& entry) {
+        merged.appended.push_back(entry);
+        merged.placeOf.push_back(static_cast<int>(merged.entries.size()));
+        merged.entries.push_back(entry);
+    };
     int old = 0;
     for (std::size_t added = 0; added < incoming.size(); ++added) {
         // Equal texts keep the older entry first.
-        const char* const text = incoming[added].text.c_str();
+        const char* const text = incoming[added].text;
         const auto goesBefore = [&](int row) {
-            return platform::native::compareListText(text, entries_[slot(row)].text.c_str()) >= 0;
+            return platform::native::compareListText(text, entries[slot(row)].text) >= 0;
         };
         // Strides that double from the last place, then halves: a few
         // comparisons for a path among a long list, and one or two a path
@@ -83,7 +122,7 @@ FileList::Merge FileList::mergedOrder(const std::vector<Entry>& incoming, std::v
         for (int stride = 1; low < oldCount; stride *= 2) {
             const int probe = std::min(low + stride - 1, oldCount - 1);
             const bool before = goesBefore(probe);
-            if (const auto stop = interrupted())
+            if (const auto stop = interrupted(comparisonWeight))
                 return *stop;
             if (!before) {
                 high = probe;
@@ -94,19 +133,32 @@ FileList::Merge FileList::mergedOrder(const std::vector<Entry>& incoming, std::v
         while (low < high) {
             const int middle = low + (high - low) / 2;
             const bool before = goesBefore(middle);
-            if (const auto stop = interrupted())
+            if (const auto stop = interrupted(comparisonWeight))
                 return *stop;
             if (before)
                 low = middle + 1;
             else
                 high = middle;
         }
-        for (; old < low; ++old)
-            order.push_back(old);
-        order.push_back(oldCount + static_cast<int>(added));
+        for (; old < low; ++old) {
+            takeListed(entries[slot(old)]);
+            if (const auto stop = interrupted(1))
+                return *stop;
+        }
+        placeOfIncoming.push_back(static_cast<int>(merged.entries.size()));
+        merged.entries.push_back(incoming[added]);
     }
-    for (; old < oldCount; ++old)
-        order.push_back(old);
+    for (; old < oldCount; ++old) {
+        takeListed(entries[slot(old)]);
+        if (const auto stop = interrupted(1))
+            return *stop;
+    }
+    for (std::size_t added = 0; added < incoming.size(); ++added) {
+        merged.appended.push_back(incoming[added]);
+        merged.placeOf.push_back(placeOfIncoming[added]);
+        if (const auto stop = interrupted(1))
+            return *stop;
+    }
     return Merge::Done;
 }
 
@@ -130,14 +182,14 @@ void FileList::reorder(std::vector<int> order)
     for (int start = 0; start < count(); ++start) {
         if (order[slot(start)] == start)
             continue;
-        Entry held = std::move(entries_[slot(start)]);
+        const Entry held = list_.entries[slot(start)];
         int place = start;
         for (int from = order[slot(place)]; from != start; from = order[slot(place)]) {
-            entries_[slot(place)] = std::move(entries_[slot(from)]);
+            list_.entries[slot(place)] = list_.entries[slot(from)];
             order[slot(place)] = place;
             place = from;
         }
-        entries_[slot(place)] = std::move(held);
+        list_.entries[slot(place)] = held;
         order[slot(place)] = place;
     }
     if (observer_ != nullptr)
@@ -158,59 +210,54 @@ bool FileList::add(std::vector<std::string> paths, const std::function<bool()>& 
     // the chooser's order, as one-by-one insertion would leave them.
     std::vector<platform::native::ListRowText> pass;
     pass.reserve(paths.size());
-    for (const std::string& path : paths)
+    for (const std::string& path : paths) {
         pass.push_back({path.c_str(), static_cast<int>(pass.size())});
+        if (pass.size() % entriesBetweenQuestions == 0 && !goOn())
+            return false;
+    }
     if (!platform::native::sortListRows(pass, goOn))
         return false;
-    // The pass's entries in their order, made between turns as well, so
-    // that the step that shows them has only the list to move. Stamps go by
-    // the chooser's order; one taken by a pass that never lands is skipped.
-    std::vector<Entry> incoming;
-    incoming.reserve(paths.size());
+    // The pass's entries in their order, made between turns as well. Each
+    // chooser's text goes as the list's copy of it comes, so the pass is not
+    // held twice. Stamps go by the chooser's order; one taken by a pass that
+    // never lands is skipped.
+    OwningEntries incoming;
+    incoming.entries.reserve(paths.size());
     const Stamp firstStamp = std::exchange(nextStamp_, nextStamp_ + paths.size());
     for (const platform::native::ListRowText& row : pass) {
-        incoming.push_back({std::move(paths[slot(row.row)]), firstStamp + slot(row.row)});
-        if (incoming.size() % entriesBetweenQuestions == 0 && !goOn())
+        std::string& path = paths[slot(row.row)];
+        incoming.entries.push_back({copyText(path), firstStamp + slot(row.row)});
+        std::string().swap(path);
+        if (incoming.entries.size() % entriesBetweenQuestions == 0 && !goOn())
             return false;
     }
     std::vector<platform::native::ListRowText>().swap(pass);
-    std::vector<std::string>().swap(paths);
-    std::vector<int> order;
-    for (Merge merge = Merge::ListChanged; !entries_.empty() && merge != Merge::Done;) {
-        merge = mergedOrder(incoming, order, goOn);
+    Merged merged;
+    for (Merge merge = Merge::ListChanged; count() > 0 && merge != Merge::Done;) {
+        merge = this->merge(incoming.entries, merged, goOn);
         if (merge == Merge::Stopped)
             return false;
     }
+    // From here on the list changes in swaps, which cost the same however
+    // long it is: the pass's rows appended, then every row in its place.
     ++changes_;
     const int oldCount = count();
-    const int total = oldCount + static_cast<int>(incoming.size());
+    const int total = oldCount + static_cast<int>(incoming.entries.size());
     if (observer_ != nullptr)
         observer_->rowsAboutToBeInserted(oldCount, total - 1);
-    // Into an empty list the pass goes as it is, however long.
-    if (entries_.empty()) {
-        entries_.swap(incoming);
-        if (observer_ != nullptr)
-            observer_->rowsInserted();
-        return true;
-    }
-    // Otherwise the pass's rows go in at the end, then one merge from the
-    // back puts every entry in its place: each moves once, in order through
-    // memory, and no entry before the first new place moves at all. An
-    // entry from the list only ever moves back, onto a place the merge has
-    // left.
-    entries_.resize(slot(total));
+    list_.entries.swap(oldCount == 0 ? incoming.entries : merged.appended);
+    // The pass's texts are the list's now; the vectors left over hold
+    // none of their own.
+    incoming.entries.clear();
     if (observer_ != nullptr)
         observer_->rowsInserted();
-    const std::vector<int> placeOf = rowsAboutToMove(order);
-    for (int place = total - 1; place >= 0; --place) {
-        const int from = order[slot(place)];
-        if (from >= oldCount)
-            entries_[slot(place)] = std::move(incoming[slot(from - oldCount)]);
-        else if (from != place)
-            entries_[slot(place)] = std::move(entries_[slot(from)]);
+    if (oldCount > 0) {
+        if (observer_ != nullptr)
+            observer_->rowsAboutToMove();
+        list_.entries.swap(merged.entries);
+        if (observer_ != nullptr)
+            observer_->rowsMoved(merged.placeOf);
     }
-    if (observer_ != nullptr)
-        observer_->rowsMoved(placeOf);
     return true;
 }
 
@@ -227,7 +274,7 @@ void FileList::remove(std::vector<int> rows)
     // cut them off in one removal.
     const int keptCount = count() - static_cast<int>(rows.size());
     std::vector<int> order;
-    order.reserve(entries_.size());
+    order.reserve(list_.entries.size());
     std::size_t next = 0;
     for (int row = 0; row < count(); ++row) {
         if (next < rows.size() && rows[next] == row)
@@ -240,19 +287,22 @@ void FileList::remove(std::vector<int> rows)
 
     if (observer_ != nullptr)
         observer_->rowsAboutToBeRemoved(keptCount, count() - 1);
-    entries_.resize(slot(keptCount));
+    for (std::size_t row = slot(keptCount); row < list_.entries.size(); ++row)
+        releaseText(list_.entries[row].text);
+    list_.entries.resize(slot(keptCount));
     if (observer_ != nullptr)
         observer_->rowsRemoved();
 }
 
 void FileList::clear()
 {
-    if (entries_.empty())
+    if (list_.entries.empty())
         return;
     ++changes_;
     if (observer_ != nullptr)
         observer_->aboutToClear();
-    std::vector<Entry>().swap(entries_);
+    // Released with the holder.
+    OwningEntries().entries.swap(list_.entries);
     if (observer_ != nullptr)
         observer_->cleared();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The list of files to erase, always in ascending order of entry text.
@@ -33,10 +34,14 @@ public:
         ~Observer() = default;
     };
 
+    FileList() = default;
+    FileList(const FileList&) = delete;
+    FileList& operator=(const FileList&) = delete;
+
     void setObserver(Observer* observer);
 
     int count() const;
-    const std::string& text(int row) const;
+    std::string_view text(int row) const;
 
     // The stamp the next added entry will carry: every entry present now has a smaller one.
     Stamp nextStamp() const;
@@ -59,16 +64,39 @@ public:
     void clear();
 
 private:
+    // An entry is a pointer to its text and a stamp: a copy of the list in
+    // another order costs no text, so a pass's merge builds one between
+    // turns of the event loop and the list takes it in one swap.
     struct Entry {
-        std::string text;
+        const char* text;  // NUL-terminated
         Stamp stamp;
     };
+    // Entries that own their texts, which go with them; entries taken out
+    // beforehand, by a swap or a clear, leave their texts to the taker.
+    struct OwningEntries {
+        std::vector<Entry> entries;
+
+        OwningEntries() = default;
+        OwningEntries(const OwningEntries&) = delete;
+        OwningEntries& operator=(const OwningEntries&) = delete;
+        ~OwningEntries();
+    };
+    // A pass merged into the list, in the two steps the views are told
+    // of: the pass's rows appended, then every row moved to its place. The
+    // texts are the list's and the pass's, not its own.
+    struct Merged {
+        // The list's entries as they stand, the pass's after them.
+        std::vector<Entry> appended;
+        // The same in order: the pass's among the list's, each after every
+        // entry that compares equal.
+        std::vector<Entry> entries;
+        // placeOf[row] is where the entry at row `row` of `appended` lands.
+        std::vector<int> placeOf;
+    };
     enum class Merge { Done, Stopped, ListChanged };
-    // The row order that puts the sorted `incoming` among the entries, each
-    // after every entry that compares equal; incoming rows are numbered
-    // after the entries'. Stops where `goOn` says so or the list changes.
-    Merge mergedOrder(const std::vector<Entry>& incoming, std::vector<int>& order,
-                      const std::function<bool()>& goOn) const;
+    // Merges the sorted `incoming` among the entries into `merged`, reading
+    // the list as it stands. Stops where `goOn` says so or the list changes.
+    Merge merge(const std::vector<Entry>& incoming, Merged& merged, const std::function<bool()>& goOn) const;
 
     // Tells the observer that the rows are about to take the places `order`
     // gives (the entry at row order[i] goes to row i), and returns where
@@ -77,7 +105,7 @@ private:
     // Moves the entry at row order[i] to row i for every i.
     void reorder(std::vector<int> order);
 
-    std::vector<Entry> entries_;
+    OwningEntries list_;
     Stamp nextStamp_ = 0;
     // Counts the changes to the entries, so a merge under way can tell that
     // the rows it read have moved.

@@ -29,31 +29,29 @@ bool slicedSort(std::vector<T>& items, Less less, const std::function<bool()>& g
     }
     if (size <= run)
         return true;
-    std::vector<T> merged(size);
-    std::size_t comparisons = 0;
+    // Filled as it is merged into, never all at once: the first touch of
+    // that much fresh memory in one step would hold the loop by itself.
+    std::vector<T> merged;
+    merged.reserve(size);
+    std::size_t steps = 0;
     for (std::size_t width = run; width < size; width *= 2) {
+        merged.clear();
         for (std::size_t left = 0; left < size; left += 2 * width) {
             const std::size_t middle = std::min(left + width, size);
             const std::size_t right = std::min(left + 2 * width, size);
             std::size_t from = left;
             std::size_t second = middle;
-            std::size_t out = left;
-            while (from < middle && second < right) {
+            // What is left of one run once the other ends moves in steps
+            // too: after a pass that came in order, that is all of it.
+            while (from < middle || second < right) {
                 // The left run's item first where they tie: stable.
-                if (less(items[second], items[from]))
-                    merged[out++] = std::move(items[second++]);
+                if (from == middle || (second < right && less(items[second], items[from])))
+                    merged.push_back(std::move(items[second++]));
                 else
-                    merged[out++] = std::move(items[from++]);
-                if (++comparisons % comparisonsBetweenQuestions == 0 && !goOn())
+                    merged.push_back(std::move(items[from++]));
+                if (++steps % comparisonsBetweenQuestions == 0 && !goOn())
                     return false;
             }
-            std::move(items.begin() + static_cast<std::ptrdiff_t>(from),
-                      items.begin() + static_cast<std::ptrdiff_t>(middle),
-                      merged.begin() + static_cast<std::ptrdiff_t>(out));
-            out += middle - from;
-            std::move(items.begin() + static_cast<std::ptrdiff_t>(second),
-                      items.begin() + static_cast<std::ptrdiff_t>(right),
-                      merged.begin() + static_cast<std::ptrdiff_t>(out));
         }
         items.swap(merged);
     }

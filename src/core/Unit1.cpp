@@ -273,7 +273,7 @@ void TForm1::Button5Click()
     std::vector<std::string> removed;
     for (const int row : selected)
         if (row >= 0 && row < entries_.count())
-            removed.push_back(entries_.text(row));
+            removed.emplace_back(entries_.text(row));
     handedFolders_.keepTreesHolding(removed);
     entries_.remove(std::move(selected));
     // Keep the keyboard where the removed lines were, not at the end of the list.

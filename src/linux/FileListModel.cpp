@@ -35,7 +35,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
         return (Qt::AlignRight | Qt::AlignVCenter).toInt();
     if (role != Qt::DisplayRole)
         return {};
-    const std::string& path = entries_.text(index.row());
+    const std::string_view path = entries_.text(index.row());
     if (index.column() == NameColumn) {
         // Shown as the file system's names decode, whatever bytes they hold,
         // and in a right-to-left language isolated, so that a mirrored cell
@@ -45,7 +45,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
     }
     // Read afresh for each cell drawn: only the rows on screen cost anything,
     // and what is shown is never older than the last paint.
-    const std::optional<FileDetails> details = FileDetails::read(path);
+    const std::optional<FileDetails> details = FileDetails::read(std::string(path));
     if (!details)
         return {};
     switch (index.column()) {

@@ -386,6 +386,8 @@ bool TextCollation::sort(std::vector<ListRowText>& rows, const std::function<boo
     std::vector<Keyed> keyed;
     keyed.reserve(rows.size());
     constexpr std::size_t rowsBetweenQuestions = 4;
+    // Rows only copied: many more between questions.
+    constexpr std::size_t rowsBetweenCopyQuestions = 256;
     for (const ListRowText& row : rows) {
         const char* const text = row.text + from;
         const char* const slash = cutsAtFolders ? std::strrchr(text, '/') : nullptr;
@@ -424,7 +426,10 @@ bool TextCollation::sort(std::vector<ListRowText>& rows, const std::function<boo
     };
     if (!slicedSort(keyed, less, goOn))
         return false;
-    for (std::size_t at = 0; at < rows.size(); ++at)
+    for (std::size_t at = 0; at < rows.size(); ++at) {
         rows[at] = {keyed[at].text - from, keyed[at].row};
+        if (at % rowsBetweenCopyQuestions == 0 && !goOn())
+            return false;
+    }
     return true;
 }

@@ -107,7 +107,7 @@ const FileDetails& FileListBinding::details(int row, int column) const
     // A cell asked for again is for a later drawing, or for someone reading
     // the list: the file is read afresh.
     if (!read_ || read_->row != row || (read_->cellsGiven & cell) != 0)
-        read_ = ReadRow{row, detailsOf(entries_.text(row)), 0};
+        read_ = ReadRow{row, detailsOf(std::string(entries_.text(row))), 0};
     read_->cellsGiven |= cell;
     return read_->details;
 }

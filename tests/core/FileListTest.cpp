@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -226,29 +228,47 @@ TEST(FileListPassTest, AStoppedPassLeavesTheListAsItWas)
     EXPECT_GT(asked, 40);
 }
 
-// Rows taken off the list while a pass is on its way: the pass lands among
-// the rows that are left, whichever step the removal came at.
+// Rows taken off the list while a pass is on its way, or the whole list
+// emptied: the pass lands among the rows that are left, whichever step the
+// change came at, the merged copy being built included.
 TEST(FileListPassTest, RowsRemovedMeanwhileHaveThePassMergedIntoWhatIsLeft)
 {
     const PassCase made = interleavedTree();
-    for (int removeAt = 1; removeAt < 200; removeAt += 7) {
-        SCOPED_TRACE(removeAt);
-        FileList list;
-        list.add(made.listed);
-        Texts removed;
-        int asked = 0;
-        const bool added = list.add(made.pass, [&] {
-            if (++asked == removeAt) {
-                removed = {list.text(0), list.text(list.count() / 2)};
-                list.remove({0, list.count() / 2});
-            }
-            return true;
-        });
-        ASSERT_TRUE(added);
-        Texts expected = made.listed;
-        for (const std::string& text : removed)
-            expected.erase(std::find(expected.begin(), expected.end(), text));
-        expected.insert(expected.end(), made.pass.begin(), made.pass.end());
-        EXPECT_EQ(texts(list), insertedOneByOne(expected));
+    struct Change {
+        const char* what;
+        std::function<std::vector<int>(const FileList&)> rows;
+    };
+    const Change changes[] = {
+        {"two rows removed", [](const FileList& list) { return std::vector<int>{0, list.count() / 2}; }},
+        {"the list emptied",
+         [](const FileList& list) {
+             std::vector<int> all(static_cast<std::size_t>(list.count()));
+             std::iota(all.begin(), all.end(), 0);
+             return all;
+         }},
+    };
+    for (const Change& change : changes) {
+        for (int removeAt = 1; removeAt < 120; ++removeAt) {
+            SCOPED_TRACE(std::string(change.what) + " at question " + std::to_string(removeAt));
+            FileList list;
+            list.add(made.listed);
+            Texts removed;
+            int asked = 0;
+            const bool added = list.add(made.pass, [&] {
+                if (++asked == removeAt) {
+                    const std::vector<int> rows = change.rows(list);
+                    for (const int row : rows)
+                        removed.emplace_back(list.text(row));
+                    list.remove(rows);
+                }
+                return true;
+            });
+            ASSERT_TRUE(added);
+            Texts expected = made.listed;
+            for (const std::string& text : removed)
+                expected.erase(std::find(expected.begin(), expected.end(), text));
+            expected.insert(expected.end(), made.pass.begin(), made.pass.end());
+            EXPECT_EQ(texts(list), insertedOneByOne(expected));
+        }
     }
 }

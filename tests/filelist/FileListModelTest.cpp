@@ -153,7 +153,7 @@ TEST(FileListOrder, FollowsTheCollationLocale)
         EXPECT_EQ(texts(listed), shownExpected);
         std::vector<std::string> inOrder;
         for (int row = 0; row < listed.list.count(); ++row)
-            inOrder.push_back(listed.list.text(row));
+            inOrder.emplace_back(listed.list.text(row));
         EXPECT_EQ(inOrder, c.expected);
     }
 }

@@ -35,7 +35,7 @@ Texts texts(const FileList& list)
 {
     Texts result;
     for (int row = 0; row < list.count(); ++row)
-        result.push_back(list.text(row));
+        result.emplace_back(list.text(row));
     return result;
 }
 

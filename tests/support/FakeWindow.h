@@ -104,7 +104,7 @@ public:
     {
         std::vector<std::string> texts;
         for (int row = 0; row < form.fileList().count(); ++row)
-            texts.push_back(form.fileList().text(row));
+            texts.emplace_back(form.fileList().text(row));
         return texts;
     }
 

@@ -63,7 +63,7 @@ public:
         std::vector<std::string> texts;
         const FileList& listed = form().fileList();
         for (int row = 0; row < listed.count(); ++row)
-            texts.push_back(listed.text(row));
+            texts.emplace_back(listed.text(row));
         return texts;
     }
 
@@ -119,7 +119,7 @@ TEST(AddFilesPageTest, EachRowShowsWhatStandsAtItsNameWhenAsked)
     ASSERT_EQ(window.form().fileList().count(), 5);
 
     for (int row = 0; row < 5; ++row) {
-        const std::string entry = window.form().fileList().text(row);
+        const std::string entry(window.form().fileList().text(row));
         SCOPED_TRACE(entry);
         EXPECT_EQ(window.cell(row, 0), widen(entry));
         EXPECT_EQ(window.detailsShown(row), detailsOf(entry));
@@ -345,7 +345,7 @@ TEST(AddFilesPageTest, TakesDroppedAndPastedFilesOnTheAddFilesPageOnly)
         onePass.add({b, a, wide, a});
         std::vector<std::string> expected;
         for (int entry = 0; row.taken && entry < onePass.count(); ++entry)
-            expected.push_back(onePass.text(entry));
+            expected.emplace_back(onePass.text(entry));
 
         Window window;
         for (int click = 0; click < row.nexts; ++click)

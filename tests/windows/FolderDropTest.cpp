@@ -47,7 +47,7 @@ public:
     {
         std::vector<std::string> texts;
         for (int row = 0; row < form().fileList().count(); ++row)
-            texts.push_back(form().fileList().text(row));
+            texts.emplace_back(form().fileList().text(row));
         return texts;
     }
 
@@ -83,7 +83,7 @@ TEST(FolderDropTest, ATreeIsErasedFileByFileAndTheFoldersItEmptiedAreRemoved)
                  folder.path("handed\\kept\\read-only.txt")});
     std::vector<std::string> expected;
     for (int row = 0; row < onePass.count(); ++row)
-        expected.push_back(onePass.text(row));
+        expected.emplace_back(onePass.text(row));
     EXPECT_EQ(window.entries(), expected);
     EXPECT_TRUE(window.messages.messages.empty());
 
