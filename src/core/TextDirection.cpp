@@ -20,9 +20,11 @@ bool rightToLeft()
            "RTL";
 }
 
-std::string isolatedPath(const std::string& path)
+std::string isolatedPath(std::string_view path)
 {
     if (!rightToLeft())
-        return path;
-    return firstStrongIsolate + path + popDirectionalIsolate;
+        return std::string(path);
+    std::string isolated = firstStrongIsolate;
+    isolated += path;
+    return isolated + popDirectionalIsolate;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Which way the language in use is written. A catalogue says so the way Qt's
 // own catalogues do, by translating "QT_LAYOUT_DIRECTION" in the
@@ -12,4 +13,4 @@ bool rightToLeft();
 // order: in a right-to-left language it is isolated (FSI ... PDI), so that
 // "/home/me/Report 2024 (final).txt" is read whole and left to right; in any
 // other language it stands as it is.
-std::string isolatedPath(const std::string& path);
+std::string isolatedPath(std::string_view path);
