@@ -14,7 +14,15 @@ namespace {
 
 using Languages = std::vector<std::string>;
 
-const Languages shipped{"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+const Languages shipped{"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN",
+                        "el",
+                        "hi",
+                        "id",
+                        "ko",
+                        "th",
+                        "vi",
+                        "zh_TW",
+                        };
 
 struct Choice {
     const char* what;
@@ -30,7 +38,17 @@ const Choice choices[] = {
     {"the region's own catalogue before another region's", {"pt_PT"}, {"pt_BR", "pt_PT"}, "pt_PT"},
     {"another region's catalogue where the language has no other", {"pt_PT.UTF-8"}, shipped, "pt_BR"},
     {"a script in the tag", {"zh-Hans-CN"}, shipped, "zh_CN"},
-    {"Traditional Chinese reads the Simplified catalogue", {"zh_TW"}, shipped, "zh_CN"},
+    {"Taiwan reads Traditional Chinese", {"zh_TW.UTF-8"}, shipped, "zh_TW"},
+    {"Hong Kong reads Traditional Chinese", {"zh_HK.UTF-8"}, shipped, "zh_TW"},
+    {"Macau reads Traditional Chinese", {"zh-MO"}, shipped, "zh_TW"},
+    {"the Traditional script names its catalogue", {"zh-Hant"}, shipped, "zh_TW"},
+    {"the script goes before the region", {"zh-Hant-CN"}, shipped, "zh_TW"},
+    {"Simplified in Hong Kong", {"zh-Hans-HK"}, shipped, "zh_CN"},
+    {"Singapore reads Simplified Chinese", {"zh_SG.UTF-8"}, shipped, "zh_CN"},
+    {"Chinese without a region reads Simplified", {"zh"}, shipped, "zh_CN"},
+    {"a script spelled in lower case", {"zh-hant-tw"}, shipped, "zh_TW"},
+    {"without its script's catalogue, Chinese reads the other", {"zh_HK"}, {"de", "zh_CN"}, "zh_CN"},
+    {"and the other way round", {"zh_CN"}, {"zh_TW"}, "zh_TW"},
     {"a codeset and modifier say nothing", {"nl_NL.ISO-8859-15@euro"}, shipped, "nl"},
     {"the first preferred language with a catalogue", {"sv_SE", "fr", "de"}, shipped, "fr"},
     {"English first is a choice of none", {"en_US", "de"}, shipped, std::nullopt},
