@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Thank you for using Brisvane.</source>
-        <translation>Ευχαριστούμε που χρησιμοποιείτε το Brisvane.</translation>
+        <translation>Ευχαριστούμε για το Brisvane.</translation>
     </message>
     <message>
         <source>The process is complete.</source>
-        <translation>Η διαδικασία ολοκληρώθηκε.</translation>
+        <translation>Ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>All files are erased.</source>
@@ -273,7 +273,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The robot raises its arms beside a tick and the lines: The process is complete. All files are erased. On a blue band below: Thank you for using Brisvane.</source>
-        <translation>Το ρομπότ σηκώνει τα χέρια του δίπλα σε ένα σημάδι επιλογής και τις γραμμές: Η διαδικασία ολοκληρώθηκε. Όλα τα αρχεία διαγράφηκαν. Σε μια μπλε ταινία από κάτω: Ευχαριστούμε που χρησιμοποιείτε το Brisvane.</translation>
+        <translation>Το ρομπότ σηκώνει τα χέρια του δίπλα σε ένα σημάδι επιλογής και τις γραμμές: Ολοκληρώθηκε. Όλα τα αρχεία διαγράφηκαν. Σε μια μπλε ταινία από κάτω: Ευχαριστούμε για το Brisvane.</translation>
     </message>
     <message>
         <source>&amp;Exit</source>

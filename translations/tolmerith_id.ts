@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Thank you for using Brisvane.</source>
-        <translation>Terima kasih telah menggunakan Brisvane.</translation>
+        <translation>Terima kasih memakai Brisvane.</translation>
     </message>
     <message>
         <source>The process is complete.</source>
@@ -273,7 +273,7 @@ TIDAK ADA JAMINAN, sejauh diizinkan oleh hukum.</translation>
     </message>
     <message>
         <source>The robot raises its arms beside a tick and the lines: The process is complete. All files are erased. On a blue band below: Thank you for using Brisvane.</source>
-        <translation>Robot mengangkat kedua lengannya di samping tanda centang dan tulisan: Proses telah selesai. Semua file telah dihapus. Pada pita biru di bawahnya: Terima kasih telah menggunakan Brisvane.</translation>
+        <translation>Robot mengangkat kedua lengannya di samping tanda centang dan tulisan: Proses telah selesai. Semua file telah dihapus. Pada pita biru di bawahnya: Terima kasih memakai Brisvane.</translation>
     </message>
     <message>
         <source>&amp;Exit</source>

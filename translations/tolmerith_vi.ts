@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The process is complete.</source>
-        <translation>Quá trình đã hoàn tất.</translation>
+        <translation>Quá trình hoàn tất.</translation>
     </message>
     <message>
         <source>All files are erased.</source>
@@ -273,7 +273,7 @@ KHÔNG CÓ BẢO HÀNH, trong phạm vi pháp luật cho phép.</translation>
     </message>
     <message>
         <source>The robot raises its arms beside a tick and the lines: The process is complete. All files are erased. On a blue band below: Thank you for using Brisvane.</source>
-        <translation>Chú rô-bốt giơ hai tay bên cạnh một dấu tích và các dòng chữ: Quá trình đã hoàn tất. Mọi tệp đã được xóa. Trên dải xanh bên dưới: Cảm ơn bạn đã dùng Brisvane.</translation>
+        <translation>Chú rô-bốt giơ hai tay bên cạnh một dấu tích và các dòng chữ: Quá trình hoàn tất. Mọi tệp đã được xóa. Trên dải xanh bên dưới: Cảm ơn bạn đã dùng Brisvane.</translation>
     </message>
     <message>
         <source>&amp;Exit</source>

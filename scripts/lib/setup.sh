@@ -35,9 +35,14 @@ ensure_locales() {
 }
 
 # Qt's translation tools and the toolkit's own catalogues; fonts with the
-# Japanese and Chinese glyphs that the window's Tahoma lacks.
+# Japanese, Chinese, Korean, Greek, Vietnamese, Thai and Devanagari glyphs
+# that the window's Tahoma lacks.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev fonts-wine help2man
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic fonts-wqy-microhei)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic fonts-wqy-microhei
+  fonts-dejavu-core
+  fonts-lohit-deva
+  fonts-tlwg-loma-ttf
+  )
 
 build_release() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
