@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# The real program started in German, in Japanese and in Swedish (which has no
-# catalogue), walked through its four pages and an erase run that leaves two
+# The real program started in each language of the table below (Swedish has
+# no catalogue), walked through its four pages and an erase run that leaves two
 # read-only files behind, reading every text back as a screen reader gets it:
 # the captions, the column titles, the result line, the not-erased line and
 # its lines, the message for an empty list, the failure box's message, detail
-# and check box, and the names of the pictures, the lists and the bar. German and
-# Japanese are compared with what the program's catalogues say (asked through
-# catalogue_probe under the same environment), so the test holds whatever the
-# translations become; Swedish must show exactly the English texts. Leaves a
-# picture of each page as <language>-<page>.png.
+# and check box, and the names of the pictures, the lists and the bar. A
+# language with a catalogue is compared with what the program's catalogues say
+# (asked through catalogue_probe under the same environment), so the test holds
+# whatever the translations become; Swedish must show exactly the English
+# texts. Leaves a picture of each page as <language>-<page>.png.
 #
 #   bash language_test.sh <tolmerith executable> <catalogue_probe> <folder for the pictures>
 #
-# Needs what xsession.sh needs, the de_DE, ja_JP and sv_SE UTF-8 locales, and
-# Debian's python3 with the AT-SPI bindings (gir1.2-atspi-2.0, at-spi2-core).
+# Needs what xsession.sh needs, the table's UTF-8 locales, and Debian's
+# python3 with the AT-SPI bindings (gir1.2-atspi-2.0, at-spi2-core).
 set -uo pipefail
+
+# Each walk: the locale it starts in, the catalogue that must be chosen ("-"
+# for none), the name of its pictures. Hong Kong reads the Traditional Chinese
+# made for Taiwan.
+walks=(
+  "de_DE.UTF-8 de de"
+  "ja_JP.UTF-8 ja ja"
+  "ko_KR.UTF-8 ko ko"
+  "sv_SE.UTF-8 - sv"
+  "zh_HK.UTF-8 zh_TW zh_HK"
+  "zh_TW.UTF-8 zh_TW zh_TW"
+)
 
 if [ $# -ne 3 ]; then
   echo "usage: $0 <tolmerith executable> <catalogue_probe> <screenshot folder>" >&2
@@ -27,7 +39,8 @@ mkdir -p -- "$shots" && shots=$(realpath -- "$shots") || { echo "FAIL: cannot cr
 reader=("/usr/bin/python3" "$(dirname "$(realpath -- "$0")")/read_accessible.py")
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
   { echo "FAIL: no AT-SPI bindings for Debian's python3 (gir1.2-atspi-2.0)" >&2; exit 1; }
-for name in de_DE ja_JP sv_SE; do
+for entry in "${walks[@]}"; do
+  name=${entry%%.UTF-8 *}
   locale -a | grep -qix "$name\.utf-\?8" || { echo "FAIL: the locale $name.UTF-8 is not generated" >&2; exit 1; }
 done
 failure_picture="$shots/language-failure.png"
@@ -219,6 +232,8 @@ walk() { # locale catalogue (empty for none) language name for the pictures
   pass "$language: the finish page's captions; Close ends the program"
 }
 
-walk de_DE.UTF-8 de de
-walk ja_JP.UTF-8 ja ja
-walk sv_SE.UTF-8 "" sv
+for entry in "${walks[@]}"; do
+  read -r walk_locale walk_catalogue walk_name <<<"$entry"
+  [ "$walk_catalogue" != - ] || walk_catalogue=
+  walk "$walk_locale" "$walk_catalogue" "$walk_name"
+done
