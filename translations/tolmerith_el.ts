@@ -265,7 +265,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Total files</source>
-        <translation>Σύνολο αρχείων</translation>
+        <translation>Σύνολο</translation>
     </message>
     <message>
         <source>Finish picture</source>
@@ -309,8 +309,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message numerus="yes">
         <source>Process Complete. %n files wiped. Click Next to continue.</source>
         <translation>
-            <numerusform>Η διαδικασία ολοκληρώθηκε. Διαγράφηκε %n αρχείο. Πατήστε Επόμενο για συνέχεια.</numerusform>
-            <numerusform>Η διαδικασία ολοκληρώθηκε. Διαγράφηκαν %n αρχεία. Πατήστε Επόμενο για συνέχεια.</numerusform>
+            <numerusform>Ολοκληρώθηκε. Διαγράφηκε %n αρχείο. Πατήστε Επόμενο για συνέχεια.</numerusform>
+            <numerusform>Ολοκληρώθηκε. Διαγράφηκαν %n αρχεία. Πατήστε Επόμενο για συνέχεια.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -265,7 +265,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Total files</source>
-        <translation>전체 파일</translation>
+        <translation>전체</translation>
     </message>
     <message>
         <source>Finish picture</source>

@@ -265,7 +265,7 @@ KHÔNG CÓ BẢO HÀNH, trong phạm vi pháp luật cho phép.</translation>
     </message>
     <message>
         <source>Total files</source>
-        <translation>Tổng số tệp</translation>
+        <translation>Tổng</translation>
     </message>
     <message>
         <source>Finish picture</source>
