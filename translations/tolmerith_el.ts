@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Click Next to choose the files.</source>
-        <translation>Πατήστε Επόμενο για να επιλέξετε τα αρχεία.</translation>
+        <translation>Πατήστε Εμπρός για να επιλέξετε τα αρχεία.</translation>
     </message>
 </context>
 <context>
@@ -42,7 +42,7 @@
         <source>Erase files: opens the eraser&apos;s window with the FILEs listed on its
 add-files page. Nothing is erased until Next is pressed there.</source>
         <translation>Διαγραφή αρχείων: ανοίγει το παράθυρο του προγράμματος με τα ΑΡΧΕΙΑ στη σελίδα
-προσθήκης αρχείων. Τίποτα δεν διαγράφεται πριν πατηθεί εκεί το Επόμενο.</translation>
+προσθήκης αρχείων. Τίποτα δεν διαγράφεται πριν πατηθεί εκεί το Εμπρός.</translation>
     </message>
     <message>
         <source>show this help and exit</source>
@@ -121,7 +121,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Date</source>
-        <translation>Ημερομηνία</translation>
+        <translation>Ημ/νία</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -213,7 +213,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>A friendly blue robot waves beside the name Brisvane and an introduction: This wizard deletes the files you no longer want and destroys their whole content. A folder handed to it is emptied file by file and removed once empty. It cannot remove file names from the file system. Click Next to choose the files.</source>
-        <translation>Ένα φιλικό μπλε ρομπότ χαιρετά δίπλα στο όνομα Brisvane και σε μια εισαγωγή: Αυτός ο οδηγός διαγράφει τα αρχεία που δεν θέλετε πια και καταστρέφει όλο το περιεχόμενό τους. Ένας φάκελος που του δίνεται αδειάζει αρχείο προς αρχείο και αφαιρείται μόλις αδειάσει. Δεν μπορεί να αφαιρέσει ονόματα αρχείων από το σύστημα αρχείων. Πατήστε Επόμενο για να επιλέξετε τα αρχεία.</translation>
+        <translation>Ένα φιλικό μπλε ρομπότ χαιρετά δίπλα στο όνομα Brisvane και σε μια εισαγωγή: Αυτός ο οδηγός διαγράφει τα αρχεία που δεν θέλετε πια και καταστρέφει όλο το περιεχόμενό τους. Ένας φάκελος που του δίνεται αδειάζει αρχείο προς αρχείο και αφαιρείται μόλις αδειάσει. Δεν μπορεί να αφαιρέσει ονόματα αρχείων από το σύστημα αρχείων. Πατήστε Εμπρός για να επιλέξετε τα αρχεία.</translation>
     </message>
     <message>
         <source>Tolmerith banner</source>
@@ -229,15 +229,15 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Add files</source>
-        <translation>Προ&amp;σθήκη</translation>
+        <translation>&amp;Βάλε</translation>
     </message>
     <message>
         <source>&amp;Remove files</source>
-        <translation>&amp;Αφαίρεση</translation>
+        <translation>Βγ&amp;άλε</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation>Ε&amp;κκαθάριση</translation>
+        <translation>&amp;Κενό</translation>
     </message>
     <message>
         <source>Process picture</source>
@@ -285,11 +285,11 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>&amp;Επόμενο</translation>
+        <translation>Ε&amp;μπρός</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Κλείσιμο</translation>
+        <translation>&amp;Τέλος</translation>
     </message>
 </context>
 <context>
@@ -309,8 +309,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message numerus="yes">
         <source>Process Complete. %n files wiped. Click Next to continue.</source>
         <translation>
-            <numerusform>Ολοκληρώθηκε. Διαγράφηκε %n αρχείο. Πατήστε Επόμενο για συνέχεια.</numerusform>
-            <numerusform>Ολοκληρώθηκε. Διαγράφηκαν %n αρχεία. Πατήστε Επόμενο για συνέχεια.</numerusform>
+            <numerusform>Διαγράφηκε %n αρχείο. Πατήστε Εμπρός.</numerusform>
+            <numerusform>Διαγράφηκαν %n αρχεία. Πατήστε Εμπρός.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
