@@ -159,6 +159,7 @@ wine_version=$("$wine" --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)
 [ -x /usr/lib/wine/wine ] && wine_version+=-wow64
 # "fonts": made with the window's fonts in place (wine_fonts.sh); another
 # list of them calls for a new template.
+# shellcheck disable=SC2154 # window_fonts comes from wine_fonts.sh
 fonts_key=$(printf '%s\n' "${window_fonts[@]}" | cksum | cut -d' ' -f1)
 template=$cache_dir/template-${wine_version:-unknown}-fonts$fonts_key-uid$(id -u)
 
