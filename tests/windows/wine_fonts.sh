@@ -19,7 +19,9 @@
 # Linked fonts later in Tahoma's list that the window has no other use for
 # stand in for them: Loma (Thai) as Gulim, DejaVu Sans (Vietnamese) as Yu
 # Gothic UI, Lohit Devanagari as Malgun Gothic. Greek is drawn from the
-# Japanese font, the first linked, which has it.
+# Japanese font, the first linked, which has it. Wine measures Thai and
+# draws Devanagari (unshaped) with these links, but still draws Thai as
+# boxes.
 #
 # The arguments are the command that runs wine in the current WINEPREFIX.
 window_fonts=(
