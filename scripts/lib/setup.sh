@@ -35,10 +35,12 @@ ensure_locales() {
 }
 
 # Qt's translation tools and the toolkit's own catalogues; fonts with the
-# Japanese, Chinese and Hebrew glyphs that the window's Tahoma lacks (DejaVu
-# Sans, which also draws the pictures' Arabic, Persian and Hebrew words).
+# Japanese, Chinese, Korean, Hebrew, Greek, Vietnamese, Thai and Devanagari
+# glyphs that the window's Tahoma lacks (DejaVu Sans also draws the pictures'
+# Arabic, Persian and Hebrew words).
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev fonts-wine help2man
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic fonts-wqy-microhei fonts-dejavu-core)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic fonts-wqy-microhei fonts-dejavu-core
+  fonts-lohit-deva fonts-tlwg-loma-ttf)
 
 build_release() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
@@ -49,11 +51,11 @@ build_release() {
 # Windows packages come from scripts/lib/windows.sh.
 # The list's order is checked in a real language locale as well as in C, and
 # in two whose ICU comparison cannot be sorted by, where the C library's holds.
-# German and Japanese start the programs with a catalogue, Estonian without;
-# Arabic and Hebrew with one written right to left; Swedish orders the list
-# with letters of its own.
+# German, Japanese, Korean and Traditional Chinese (Taiwan, Hong Kong) start
+# the programs with a catalogue, Estonian without; Arabic and Hebrew with one
+# written right to left; Swedish orders the list with letters of its own.
 TEST_LOCALES=(en_US.UTF-8 fr_CA.UTF-8 th_TH.UTF-8 de_DE.UTF-8 ja_JP.UTF-8 sv_SE.UTF-8 et_EE.UTF-8 ar_EG.UTF-8
-  he_IL.UTF-8)
+  he_IL.UTF-8 ko_KR.UTF-8 zh_HK.UTF-8 zh_TW.UTF-8)
 
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick desktop-file-utils python3-xlib
   python3-gi gir1.2-glib-2.0 xclip dbus-x11 dpkg-dev lintian appstream libxml2-utils)

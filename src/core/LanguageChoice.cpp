@@ -7,6 +7,7 @@ namespace {
 
 struct Tag {
     std::string language;  // lower case: "pt"
+    std::string script;    // title case: "Hant"; empty when not given
     std::string region;    // upper case: "BR"; empty when not given
 };
 
@@ -24,9 +25,8 @@ std::string raised(std::string text)
     return text;
 }
 
-// "pt_BR.UTF-8@euro", "pt-BR" and "zh-Hans-CN" alike: the codeset and the
-// modifier say nothing of the language, and a script only matters through
-// its region here.
+// "pt_BR.UTF-8@euro", "pt-BR" and "zh-Hant-HK" alike: the codeset and the
+// modifier say nothing of the language.
 Tag readTag(const std::string& spelled)
 {
     const std::string name = spelled.substr(0, spelled.find_first_of(".@"));
@@ -37,6 +37,8 @@ Tag readTag(const std::string& spelled)
         const std::string part = name.substr(start, end - start);
         if (first)
             tag.language = lowered(part);
+        else if (part.size() == 4 && tag.script.empty() && tag.region.empty())
+            tag.script = raised(part.substr(0, 1)) + lowered(part.substr(1));
         else if (part.size() == 2 || part.size() == 3)
             tag.region = raised(part);
         start = end + 1;
@@ -53,6 +55,36 @@ std::string languageOf(const std::string& catalogue)
     return catalogue.substr(0, catalogue.find('_'));
 }
 
+// Chinese is written in two scripts, and a reader of one cannot be handed
+// the other: the script decides, and where a tag names none, the region
+// tells which its people read. Each script has one catalogue, made for one
+// region and read in the others.
+struct ScriptCatalogue {
+    const char* language;
+    const char* script;
+    const char* catalogue;
+};
+const ScriptCatalogue scriptCatalogues[] = {
+    {"zh", "Hans", "zh_CN"},
+    {"zh", "Hant", "zh_TW"},
+};
+
+std::string scriptOf(const Tag& tag)
+{
+    if (!tag.script.empty() || tag.language != "zh")
+        return tag.script;
+    return tag.region == "TW" || tag.region == "HK" || tag.region == "MO" ? "Hant" : "Hans";
+}
+
+std::optional<std::string> catalogueForScript(const Tag& tag)
+{
+    const std::string script = scriptOf(tag);
+    for (const ScriptCatalogue& entry : scriptCatalogues)
+        if (tag.language == entry.language && script == entry.script)
+            return entry.catalogue;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> chooseCatalogue(const std::vector<std::string>& preferred,
@@ -67,6 +99,8 @@ std::optional<std::string> chooseCatalogue(const std::vector<std::string>& prefe
             continue;
         if (tag.language == "c" || tag.language == "posix" || tag.language == "en")
             return std::nullopt;
+        if (const auto forScript = catalogueForScript(tag); forScript && has(*forScript))
+            return forScript;
         if (!tag.region.empty() && has(tag.language + "_" + tag.region))
             return tag.language + "_" + tag.region;
         if (has(tag.language))

@@ -230,8 +230,9 @@ class CatalogueTest(unittest.TestCase):
 
     def test_every_language_has_a_catalogue(self):
         self.assertEqual([catalogue.stem.removeprefix("tolmerith_") for catalogue in CATALOGUES],
-                         sorted(["ar", "bg", "ca", "cs", "da", "de", "es", "fa", "fi", "fr", "he", "hu", "it", "ja",
-                                 "nb", "nl", "pl", "pt_BR", "ro", "ru", "sk", "sv", "tr", "uk", "zh_CN"]))
+                         sorted(["ar", "bg", "ca", "cs", "da", "de", "el", "es", "fa", "fi", "fr", "he", "hi", "hu",
+                                 "id", "it", "ja", "ko", "nb", "nl", "pl", "pt_BR", "ro", "ru", "sk", "sv", "th", "tr",
+                                 "uk", "vi", "zh_CN", "zh_TW"]))
 
     def test_pages_as_shown(self):
         self.assertEqual(self.pages, {

@@ -14,8 +14,9 @@ namespace {
 
 using Languages = std::vector<std::string>;
 
-const Languages shipped{"ar", "bg", "ca", "cs", "da", "de", "es", "fa", "fi", "fr", "he", "hu", "it",
-                        "ja", "nb", "nl", "pl", "pt_BR", "ro", "ru", "sk", "sv", "tr", "uk", "zh_CN"};
+const Languages shipped{"ar", "bg", "ca", "cs", "da", "de", "el", "es", "fa", "fi", "fr", "he", "hi", "hu", "id", "it",
+                        "ja", "ko", "nb", "nl", "pl", "pt_BR", "ro", "ru", "sk", "sv", "th", "tr", "uk", "vi",
+                        "zh_CN", "zh_TW"};
 
 struct Choice {
     const char* what;
@@ -31,7 +32,17 @@ const Choice choices[] = {
     {"the region's own catalogue before another region's", {"pt_PT"}, {"pt_BR", "pt_PT"}, "pt_PT"},
     {"another region's catalogue where the language has no other", {"pt_PT.UTF-8"}, shipped, "pt_BR"},
     {"a script in the tag", {"zh-Hans-CN"}, shipped, "zh_CN"},
-    {"Traditional Chinese reads the Simplified catalogue", {"zh_TW"}, shipped, "zh_CN"},
+    {"Taiwan reads Traditional Chinese", {"zh_TW.UTF-8"}, shipped, "zh_TW"},
+    {"Hong Kong reads Traditional Chinese", {"zh_HK.UTF-8"}, shipped, "zh_TW"},
+    {"Macau reads Traditional Chinese", {"zh-MO"}, shipped, "zh_TW"},
+    {"the Traditional script names its catalogue", {"zh-Hant"}, shipped, "zh_TW"},
+    {"the script goes before the region", {"zh-Hant-CN"}, shipped, "zh_TW"},
+    {"Simplified in Hong Kong", {"zh-Hans-HK"}, shipped, "zh_CN"},
+    {"Singapore reads Simplified Chinese", {"zh_SG.UTF-8"}, shipped, "zh_CN"},
+    {"Chinese without a region reads Simplified", {"zh"}, shipped, "zh_CN"},
+    {"a script spelled in lower case", {"zh-hant-tw"}, shipped, "zh_TW"},
+    {"without its script's catalogue, Chinese reads the other", {"zh_HK"}, {"de", "zh_CN"}, "zh_CN"},
+    {"and the other way round", {"zh_CN"}, {"zh_TW"}, "zh_TW"},
     {"a codeset and modifier say nothing", {"nl_NL.ISO-8859-15@euro"}, shipped, "nl"},
     {"the first preferred language with a catalogue", {"et_EE", "fr", "de"}, shipped, "fr"},
     {"Norwegian reads Bokmål", {"no_NO.UTF-8"}, shipped, "nb"},

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# The real program started in German, in Japanese, in Arabic and in Hebrew
-# (both written right to left) and in Estonian (which has no catalogue), walked
-# through its four pages and an erase run that leaves two read-only files
-# behind, reading every text back as a screen reader gets it:
+# The real program started in each language of the table below (Estonian has
+# no catalogue), walked through its four pages and an erase run that leaves two
+# read-only files behind, reading every text back as a screen reader gets it:
 # the captions, the column titles, the result line, the not-erased line and
 # its lines, the message for an empty list, the failure box's message, detail
-# and check box, and the names of the pictures, the lists and the bar. The
-# translated ones are compared with what the program's catalogues say (asked
-# through catalogue_probe under the same environment), so the test holds
+# and check box, and the names of the pictures, the lists and the bar. A
+# language with a catalogue is compared with what the program's catalogues say
+# (asked through catalogue_probe under the same environment), so the test holds
 # whatever the translations become; Estonian must show exactly the English
 # texts. In Arabic and Hebrew the window is mirrored, so every click lands on
 # the mirrored place of its control, and a read-only file with a Latin name of
@@ -16,10 +15,23 @@
 #
 #   bash language_test.sh <tolmerith executable> <catalogue_probe> <folder for the pictures>
 #
-# Needs what xsession.sh needs, the de_DE, ja_JP, ar_EG, he_IL and et_EE UTF-8
-# locales, and
-# Debian's python3 with the AT-SPI bindings (gir1.2-atspi-2.0, at-spi2-core).
+# Needs what xsession.sh needs, the table's UTF-8 locales, and Debian's
+# python3 with the AT-SPI bindings (gir1.2-atspi-2.0, at-spi2-core).
 set -uo pipefail
+
+# Each walk: the locale it starts in, the catalogue that must be chosen ("-"
+# for none), the name of its pictures, and which way the language is written.
+# Hong Kong reads the Traditional Chinese made for Taiwan.
+walks=(
+  "de_DE.UTF-8 de de ltr"
+  "ja_JP.UTF-8 ja ja ltr"
+  "ko_KR.UTF-8 ko ko ltr"
+  "zh_HK.UTF-8 zh_TW zh_HK ltr"
+  "zh_TW.UTF-8 zh_TW zh_TW ltr"
+  "ar_EG.UTF-8 ar ar rtl"
+  "he_IL.UTF-8 he he rtl"
+  "et_EE.UTF-8 - et ltr"
+)
 
 if [ $# -ne 3 ]; then
   echo "usage: $0 <tolmerith executable> <catalogue_probe> <screenshot folder>" >&2
@@ -32,7 +44,8 @@ mkdir -p -- "$shots" && shots=$(realpath -- "$shots") || { echo "FAIL: cannot cr
 reader=("/usr/bin/python3" "$(dirname "$(realpath -- "$0")")/read_accessible.py")
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
   { echo "FAIL: no AT-SPI bindings for Debian's python3 (gir1.2-atspi-2.0)" >&2; exit 1; }
-for name in de_DE ja_JP ar_EG he_IL et_EE; do
+for entry in "${walks[@]}"; do
+  name=${entry%%.UTF-8 *}
   locale -a | grep -qix "$name\.utf-\?8" || { echo "FAIL: the locale $name.UTF-8 is not generated" >&2; exit 1; }
 done
 failure_picture="$shots/language-failure.png"
@@ -237,8 +250,8 @@ walk() { # locale catalogue (empty for none) language name for the pictures, ltr
   pass "$language: the finish page's captions; Close ends the program"
 }
 
-walk de_DE.UTF-8 de de ltr
-walk ja_JP.UTF-8 ja ja ltr
-walk ar_EG.UTF-8 ar ar rtl
-walk he_IL.UTF-8 he he rtl
-walk et_EE.UTF-8 "" et ltr
+for entry in "${walks[@]}"; do
+  read -r walk_locale walk_catalogue walk_name walk_direction <<<"$entry"
+  [ "$walk_catalogue" != - ] || walk_catalogue=
+  walk "$walk_locale" "$walk_catalogue" "$walk_name" "$walk_direction"
+done

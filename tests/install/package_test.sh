@@ -56,9 +56,10 @@ done
 pass "Depends: $depends"
 
 # What a translated window needs beyond the libraries: the toolkit's own
-# catalogues, and fonts with Japanese, Chinese and Hebrew glyphs.
+# catalogues, and fonts with Japanese, Chinese, Korean, Hebrew, Thai and Devanagari glyphs.
 recommends=$(field Recommends)
-for package in fonts-wine qt6-translations-l10n fonts-ipafont-gothic fonts-wqy-microhei fonts-dejavu-core; do
+for package in fonts-wine qt6-translations-l10n fonts-ipafont-gothic fonts-wqy-microhei fonts-dejavu-core \
+  fonts-tlwg-loma-ttf fonts-lohit-deva; do
   [[ ", $recommends," =~ [,\|]\ $package[\ ,] ]] || fail "Recommends lacks $package: $recommends"
 done
 pass "Recommends: $recommends"

@@ -17,21 +17,31 @@ struct Typeface {
 };
 
 const Typeface tahoma{"Tahoma", "fonts-wine"};
+const Typeface dejaVuSans{"DejaVu Sans", "fonts-dejavu-core"};
 const Typeface ipaGothic{"IPAPGothic", "fonts-ipafont-gothic"};
 const Typeface wenQuanYi{"WenQuanYi Micro Hei", "fonts-wqy-microhei"};
-// The one small package whose sans covers Arabic, Persian and Hebrew alike.
-const Typeface dejaVuSans{"DejaVu Sans", "fonts-dejavu-core"};
+const Typeface loma{"Loma", "fonts-tlwg-loma-ttf"};
+const Typeface lohitDevanagari{"Lohit Devanagari", "fonts-lohit-deva"};
 
 const Typeface& typefaceFor(const QString& catalogue)
 {
     if (catalogue.isEmpty())
         return tahoma;
-    switch (QLocale(catalogue).script()) {
+    const QLocale locale(catalogue);
+    // The packaged Tahoma has no Greek letters, nor the Latin ones that
+    // carry Vietnamese's stacked marks.
+    if (locale.language() == QLocale::Vietnamese)
+        return dejaVuSans;
+    switch (locale.script()) {
     case QLocale::LatinScript:
     case QLocale::CyrillicScript: return tahoma;
+    case QLocale::GreekScript: return dejaVuSans;
     case QLocale::JapaneseScript: return ipaGothic;
     case QLocale::SimplifiedHanScript:
-    case QLocale::TraditionalHanScript: return wenQuanYi;
+    case QLocale::TraditionalHanScript:
+    case QLocale::KoreanScript: return wenQuanYi;
+    case QLocale::ThaiScript: return loma;
+    case QLocale::DevanagariScript: return lohitDevanagari;
     case QLocale::ArabicScript:
     case QLocale::HebrewScript: return dejaVuSans;
     default: throw std::runtime_error("no font is chosen for the script of " + catalogue.toStdString());

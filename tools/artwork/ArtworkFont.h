@@ -7,9 +7,10 @@ namespace artwork {
 
 // Chooses the font the words of a catalogue's language are drawn in from
 // then on ("" for English): the window's Tahoma for Latin and Cyrillic
-// scripts, IPAPGothic (proportional) for Japanese, WenQuanYi Micro Hei for Chinese,
-// DejaVu Sans for Arabic, Persian and Hebrew. Throws
-// when that font is not installed or no font is chosen for the script.
+// scripts, DejaVu Sans for Greek, Vietnamese, Arabic, Persian and Hebrew,
+// IPAPGothic (proportional) for Japanese, WenQuanYi Micro Hei for Chinese and
+// Korean, Loma for Thai and Lohit Devanagari for Hindi. Throws when that font
+// is not installed or no font is chosen for the script.
 void useLanguageFont(const QString& catalogue);
 
 // The language's font at the given pixel height, regular or bold.

@@ -33,13 +33,18 @@ void requireFits(const QFont& font, const QString& text, const QSizeF& place)
 {
     requireGlyphs(font, text);
     const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(text);
     // Emboldening widens the ink past the advance: whichever reaches further.
-    const qreal width = std::max(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).right());
-    if (width > place.width() || metrics.height() > place.height())
+    const qreal width = std::max(metrics.horizontalAdvance(text), ink.right());
+    // The ink, not the font's line: Thai and Devanagari faces keep room above
+    // and below every line for marks that few words stack so high, and their
+    // line at a size is far taller than Tahoma's.
+    const qreal height = ink.height();
+    if (width > place.width() || height > place.height())
         throw TextDoesNotFit(describe(font, text) +
                              QStringLiteral(" is %1 x %2 px; its place is %3 x %4 px")
                                  .arg(std::ceil(width))
-                                 .arg(std::ceil(metrics.height()))
+                                 .arg(std::ceil(height))
                                  .arg(place.width())
                                  .arg(place.height())
                                  .toStdString());

@@ -24,7 +24,7 @@ struct TextDoesNotFit : std::runtime_error {
 void requireGlyphs(const QFont& font, const QString& text);
 
 // Throws TextDoesNotFit unless `text` on one line in `font`, its own glyphs,
-// fits `place`.
+// fits `place`: its advance and its ink no wider, its ink no taller.
 void requireFits(const QFont& font, const QString& text, const QSizeF& place);
 
 // Draws `text` on one line, at the left of `place` and centred in its

@@ -165,10 +165,10 @@ class UnfitTranslationTest(unittest.TestCase):
     def test_a_script_without_a_chosen_font_stops_the_tool(self):
         with tempfile.TemporaryDirectory() as folder:
             folder = Path(folder)
-            write_catalogue(folder, "el", {})
+            write_catalogue(folder, "ka", {})
             result = run_tool(folder / "out", folder)
             self.assertNotEqual(result.returncode, 0)
-            self.assertIn("no font is chosen for the script of el", result.stderr)
+            self.assertIn("no font is chosen for the script of ka", result.stderr)
 
 
 if __name__ == "__main__":

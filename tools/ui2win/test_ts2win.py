@@ -64,7 +64,9 @@ class Catalogues(unittest.TestCase):
                                   ("ru", "Russian", 3), ("uk", "Russian", 3), ("pl", "Polish", 3),
                                   ("cs", "Slovak", 3), ("sk", "Slovak", 3), ("ro", "Romanian", 3),
                                   ("hu", "One", 1), ("sv", "English", 2),
-                                  ("ar", "Arabic", 6), ("he", "English", 2), ("fa", "One", 1)]:
+                                  ("ar", "Arabic", 6), ("he", "English", 2), ("fa", "One", 1),
+                                  ("el", "English", 2), ("hi", "English", 2), ("id", "One", 1), ("ko", "One", 1),
+                                  ("th", "One", 1), ("vi", "One", 1), ("zh_TW", "One", 1)]:
             with self.subTest(name):
                 texts = [f"{index} f" for index in range(forms)]
                 got = self.read(name, catalogue(name, context("Unit1", counted("%n files", *texts))))
