@@ -19,6 +19,8 @@ int pluralForm(PluralRule rule, int count)
         return units == 1 && tens != 11 ? 0 : fewEnding ? 1 : 2;
     case PluralRule::Polish:
         return count == 1 ? 0 : fewEnding ? 1 : 2;
+    case PluralRule::Arabic:
+        return count <= 2 ? count : tens >= 3 && tens <= 10 ? 3 : tens >= 11 ? 4 : 5;
     }
     return 0;
 }

@@ -16,13 +16,14 @@ enum class PluralRule {
     French,   // 0 and 1; the rest
     Russian,  // 1, 21, 31...; 2-4, 22-24...; the rest (11-14 among them)
     Polish,   // 1; 2-4, 22-24...; the rest
+    Arabic,   // 0; 1; 2; 3-10, 103-110...; 11-99, 111-199...; the rest (100-102...)
 };
 
 struct CatalogueMessage {
     std::string_view context;
     std::string_view source;
     std::string_view disambiguation;    // "" for none
-    std::array<std::string_view, 3> forms;  // UTF-8; only the first for a text not counted
+    std::array<std::string_view, 6> forms;  // UTF-8; only the first for a text not counted
 };
 
 struct Catalogue {

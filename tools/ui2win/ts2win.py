@@ -22,7 +22,7 @@ from ui2win import cpp_string
 # Qt's plural rules, as lrelease numbers the forms, with how many forms each
 # has. A language missing here would get a rule nobody checked: it stops the
 # build instead.
-RULE_FORMS = {"One": 1, "English": 2, "French": 2, "Russian": 3, "Polish": 3}
+RULE_FORMS = {"One": 1, "English": 2, "French": 2, "Russian": 3, "Polish": 3, "Arabic": 6}
 RULES = {
     "de": "English",
     "en": "English",
@@ -37,6 +37,9 @@ RULES = {
     "ru": "Russian",
     "uk": "Russian",
     "pl": "Polish",
+    "he": "English",
+    "fa": "One",
+    "ar": "Arabic",
 }
 
 # Translations lrelease leaves out of what it releases.
