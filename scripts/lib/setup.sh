@@ -48,8 +48,9 @@ build_release() {
 # Windows packages come from scripts/lib/windows.sh.
 # The list's order is checked in a real language locale as well as in C, and
 # in two whose ICU comparison cannot be sorted by, where the C library's holds.
-# German and Japanese start the programs with a catalogue, Swedish without.
-TEST_LOCALES=(en_US.UTF-8 fr_CA.UTF-8 th_TH.UTF-8 de_DE.UTF-8 ja_JP.UTF-8 sv_SE.UTF-8)
+# German and Japanese start the programs with a catalogue, Swedish without;
+# Arabic and Hebrew with a right-to-left one.
+TEST_LOCALES=(en_US.UTF-8 fr_CA.UTF-8 th_TH.UTF-8 de_DE.UTF-8 ja_JP.UTF-8 sv_SE.UTF-8 ar_EG.UTF-8 he_IL.UTF-8)
 
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick desktop-file-utils python3-xlib
   python3-gi gir1.2-glib-2.0 xclip dbus-x11 dpkg-dev lintian appstream libxml2-utils)

@@ -21,7 +21,7 @@ HWND Win32ListBox::create(const Component& row, HWND parent, int id)
                                   LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_OWNERDATA,
                                   WS_EX_CLIENTEDGE);
     // Label tips show a line cut short by the column in full under the mouse.
-    const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP;
+    const DWORD extended = LVS_EX_FULLROWSELECT | bufferedDrawing() | LVS_EX_LABELTIP;
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
     LVCOLUMNW column{};
     column.mask = LVCF_SUBITEM;

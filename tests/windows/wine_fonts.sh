@@ -13,12 +13,18 @@
 # rewrites the links themselves at every start, so the links cannot be
 # pointed elsewhere.
 #
+# Tahoma on Windows draws Hebrew itself; wine's has Arabic and Persian but
+# no Hebrew. DejaVu Sans (fonts-dejavu-core) draws it from the fourth of
+# those links, PMingLiU in mingliu.ttc, which no catalogue's script needs
+# otherwise.
+#
 # The arguments are the command that runs wine in the current WINEPREFIX.
 window_fonts=(
   "tahoma.ttf /usr/share/wine/fonts/tahoma.ttf"
   "tahomabd.ttf /usr/share/wine/fonts/tahomabd.ttf"
   "msgothic.ttc /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf MS UI Gothic=IPAPGothic"
   "simsun.ttc /usr/share/fonts/truetype/wqy/wqy-microhei.ttc SimSun=WenQuanYi Micro Hei"
+  "mingliu.ttc /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf PMingLiU=DejaVu Sans"
 )
 provide_window_fonts() {
   local fonts=$WINEPREFIX/drive_c/windows/Fonts entry name file family
