@@ -25,8 +25,9 @@ WINDOWS_PACKAGES=(
   # What wine's X11 driver and text drawing load when a test opens a window
   # under Xvfb; wine64 only recommends them.
   fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
-  # Hebrew in the window under wine (tests/windows/wine_fonts.sh).
-  fonts-dejavu-core
+  # Hebrew in the window under wine, added to Tahoma by fontTools
+  # (tests/windows/wine_fonts.sh).
+  fonts-dejavu-core python3-fonttools
 )
 
 # wine32 is an i386 package: the machine takes that architecture's packages

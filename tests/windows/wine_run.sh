@@ -158,8 +158,9 @@ wine_version=$("$wine" --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)
 # arrival calls for a new template.
 [ -x /usr/lib/wine/wine ] && wine_version+=-wow64
 # "fonts": made with the window's fonts in place (wine_fonts.sh), named by
-# their list, so that a changed list makes a new template.
-fonts_sum=$(printf '%s\n' "${window_fonts[@]}" | cksum | cut -d ' ' -f 1)
+# their lists and the tool that makes some, so that a change makes a new
+# template.
+fonts_sum=$(printf '%s\n' "${hebrew_fonts[@]}" "${window_fonts[@]}" | cat - "$hebrew_letters" | cksum | cut -d ' ' -f 1)
 template=$cache_dir/template-${wine_version:-unknown}-fonts-$fonts_sum-uid$(id -u)
 
 # Starts wine may take in all when it fails before the program's code runs.
