@@ -11,12 +11,12 @@
 // Qt's plural rules, which choose among a counted text's forms exactly as
 // lrelease numbers them for the Linux build.
 enum class PluralRule {
-    One,      // one form for every count (Japanese, Chinese, Turkish)
+    One,      // one form for every count (Japanese, Chinese, Turkish, Persian)
     English,  // 1; the rest
     French,   // 0 and 1; the rest
     Russian,  // 1, 21, 31...; 2-4, 22-24...; the rest (11-14 among them)
     Polish,   // 1; 2-4, 22-24...; the rest
-    Arabic,   // 0; 1; 2; 3-10, 103-110...; 11-99, 111-199...; the rest (100-102...)
+    Arabic,   // 0; 1; 2; 3-10, 103-110...; 11-99, 111-199...; the rest (100-102, 200-202...)
 };
 
 struct CatalogueMessage {

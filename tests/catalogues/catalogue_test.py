@@ -230,7 +230,8 @@ class CatalogueTest(unittest.TestCase):
 
     def test_every_language_has_a_catalogue(self):
         self.assertEqual([catalogue.stem.removeprefix("tolmerith_") for catalogue in CATALOGUES],
-                         sorted(["de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"]))
+                         sorted(["ar", "de", "es", "fa", "fr", "he", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk",
+                                 "zh_CN"]))
 
     def test_pages_as_shown(self):
         self.assertEqual(self.pages, {

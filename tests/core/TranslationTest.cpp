@@ -14,7 +14,7 @@ namespace {
 
 using Languages = std::vector<std::string>;
 
-const Languages shipped{"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+const Languages shipped{"ar", "de", "es", "fa", "fr", "he", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
 
 struct Choice {
     const char* what;

@@ -26,7 +26,7 @@ TEST(PluralForms, EachRuleChoosesTheFormsLreleaseNumbers)
          {{0, 2}, {1, 0}, {2, 1}, {4, 1}, {5, 2}, {12, 2}, {14, 2}, {21, 2}, {22, 1}, {101, 2}, {112, 2}, {1002, 1}}},
         {PluralRule::Arabic,
          {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {10, 3}, {11, 4}, {99, 4}, {100, 5}, {101, 5}, {102, 5}, {103, 3}, {111, 4},
-          {1000, 5}, {1011, 4}}},
+          {200, 5}, {1011, 4}}},
     };
     for (const Case& rule : cases)
         for (const auto& [count, form] : rule.countAndForm)

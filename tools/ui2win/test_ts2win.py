@@ -62,7 +62,7 @@ class Catalogues(unittest.TestCase):
         for name, rule, forms in [("de", "English", 2), ("nl", "English", 2), ("fr", "French", 2),
                                   ("pt_BR", "French", 2), ("ja", "One", 1), ("zh_CN", "One", 1), ("tr", "One", 1),
                                   ("ru", "Russian", 3), ("uk", "Russian", 3), ("pl", "Polish", 3),
-                                  ("he", "English", 2), ("fa", "One", 1), ("ar", "Arabic", 6)]:
+                                  ("ar", "Arabic", 6), ("he", "English", 2), ("fa", "One", 1)]:
             with self.subTest(name):
                 texts = [f"{index} f" for index in range(forms)]
                 got = self.read(name, catalogue(name, context("Unit1", counted("%n files", *texts))))

@@ -26,6 +26,7 @@ RULE_FORMS = {"One": 1, "English": 2, "French": 2, "Russian": 3, "Polish": 3, "A
 RULES = {
     "de": "English",
     "en": "English",
+    "he": "English",
     "es": "English",
     "it": "English",
     "nl": "English",
@@ -34,11 +35,10 @@ RULES = {
     "ja": "One",
     "zh": "One",
     "tr": "One",
+    "fa": "One",
     "ru": "Russian",
     "uk": "Russian",
     "pl": "Polish",
-    "he": "English",
-    "fa": "One",
     "ar": "Arabic",
 }
 
