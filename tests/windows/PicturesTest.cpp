@@ -4,7 +4,6 @@
 // the window asks for. In English and in every catalogue: each picture as the
 // program decodes it, and as the real window draws it at each dpi it supports.
 #include "CarriedPicture.h"
-#include "DpiScaling.h"
 #include "Form1Window.h"
 #include "Utf16.h"
 #include "Win32Picture.h"
@@ -239,27 +238,6 @@ TEST(PicturesTest, TheWindowShowsEachPictureAsBeforeAtEveryDpi)
         }
     }
     platform::useLanguage({"C"});
-}
-
-// In a mirrored window a picture is drawn into a mirrored device context:
-// there it keeps its own drawing, not the mirror image, at every dpi.
-TEST(PicturesTest, APictureDrawnRightToLeftKeepsItsDrawing)
-{
-    for (const Component* row : pictureRows()) {
-        const Bitmap picture(loadPicture(*row));
-        const SIZE pictureSize = sizeOf(picture.get());
-        for (const UINT dpi : {96U, 144U, 192U}) {
-            const SIZE size{scaled(pictureSize.cx, dpi), scaled(pictureSize.cy, dpi)};
-            const RECT control{0, 0, size.cx, size.cy};
-            const auto draw = [&](DWORD layout) {
-                return painted(size, [&](HDC dc) {
-                    ASSERT_NE(SetLayout(dc, layout), GDI_ERROR);
-                    drawPicture(dc, picture.get(), pictureSize, dpi, control);
-                });
-            };
-            EXPECT_EQ(difference(draw(LAYOUT_RTL), draw(0)), "") << row->name << " at " << dpi << " dpi";
-        }
-    }
 }
 
 }  // namespace

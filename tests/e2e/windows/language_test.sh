@@ -43,12 +43,17 @@ expected() {
   fi
 }
 
-# The key that presses a caption: the letter after its "&", as xdotool names it.
+# The key that presses a caption: the letter after its "&", as xdotool names
+# it; a letter of another script by its Unicode keysym (U062A), which xdotool
+# gives a key of its own for the moment.
 access_key() {
   local key=${1#*&}
   key=${key:0:1}
-  [[ $key =~ ^[A-Za-z0-9]$ ]] || fail "the access key of \"$1\" is not a letter xdotool can type"
-  echo "alt+${key,,}"
+  if [[ $key =~ ^[A-Za-z0-9]$ ]]; then
+    echo "alt+${key,,}"
+  else
+    printf 'alt+U%04X\n' "'$key"
+  fi
 }
 
 # The controls of class $1 in `state`, their texts one a line.
@@ -145,6 +150,7 @@ else
 fi
 [ "$(control_layout "$bar")" = "$mirrored" ] || fail "the bar's layout is $(control_layout "$bar"), not $mirrored"
 pass "add-files page: Next, Exit, the columns and the bar laid out for mirrored=$mirrored"
+
 keys "$(access_key "$back")"
 read_window_until "$title" "$patience" hides_button "$back" || fail "Back did not go to the welcome page"
 expect_control Button "$next"
