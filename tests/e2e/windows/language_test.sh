@@ -119,6 +119,14 @@ echo 'content of a' >"$files/a.txt"
 echo 'content of r' >"$files/$kept"
 chmod 0444 "$files/$kept"
 folder=$(windows_path "$files")
+# The Alt letters of another script get keys before the program reads the
+# keyboard's map.
+letters=()
+for caption in "$back" "$next" "$exit_caption" "$add" "$remove" "$clear" "$close"; do
+  letter=${caption#*&}
+  letters+=("${letter:0:1}")
+done
+/usr/bin/python3 "$(dirname "$0")/letter_keys.py" "${letters[@]}" || fail "could not give the Alt letters keys"
 start_wine_program "$folder\\a.txt" "$folder\\$kept"
 wait_title "$title" "$patience" || fail "no window titled \"$title\""
 focus_program '^Brisvane  v1\.02$'
