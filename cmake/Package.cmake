@@ -30,10 +30,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # Not needed to run, but a window without them falls short: the window's font
 # (Tahoma); the toolkit's own catalogues, which translate its file chooser and
-# message buttons; and glyphs for the Japanese and Chinese texts, which Tahoma
-# lacks (any CJK font a system already has will do).
+# message buttons; and glyphs for the Japanese, Chinese and Hebrew texts,
+# which Tahoma lacks (any CJK or Hebrew font a system already has will do).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "fonts-wine, qt6-translations-l10n, fonts-ipafont-gothic | fonts-noto-cjk, fonts-wqy-microhei | fonts-noto-cjk")
+  "fonts-wine, qt6-translations-l10n, fonts-ipafont-gothic | fonts-noto-cjk, fonts-wqy-microhei | fonts-noto-cjk, \
+fonts-dejavu-core | fonts-noto-core")
 
 # The package's copyright and its changelog, compressed as Debian has it.
 set(package_docs ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})

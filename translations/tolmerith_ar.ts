@@ -125,7 +125,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;نسخ</translation>
+        <translation>&amp;انسخ</translation>
     </message>
 </context>
 <context>
@@ -229,15 +229,15 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Add files</source>
-        <translation>&amp;إضافة</translation>
+        <translation>&amp;إضافة ملفات</translation>
     </message>
     <message>
         <source>&amp;Remove files</source>
-        <translation>إ&amp;زالة</translation>
+        <translation>إ&amp;زالة ملفات</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation>&amp;مسح الكل</translation>
+        <translation>إخلا&amp;ء القائمة</translation>
     </message>
     <message>
         <source>Process picture</source>
@@ -265,7 +265,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Total files</source>
-        <translation>مجموع الملفات</translation>
+        <translation>المجموع</translation>
     </message>
     <message>
         <source>Finish picture</source>
@@ -277,7 +277,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خر&amp;وج</translation>
     </message>
     <message>
         <source>&amp;Back</source>

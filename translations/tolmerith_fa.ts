@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Thank you for using Brisvane.</source>
-        <translation>سپاس که از Brisvane استفاده می‌کنید.</translation>
+        <translation>سپاس برای استفاده از Brisvane.</translation>
     </message>
     <message>
         <source>The process is complete.</source>
@@ -229,15 +229,15 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Add files</source>
-        <translation>&amp;افزودن</translation>
+        <translation>&amp;افزودن فایل</translation>
     </message>
     <message>
         <source>&amp;Remove files</source>
-        <translation>&amp;حذف فایل</translation>
+        <translation>حذ&amp;ف فایل</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation>&amp;تخلیه</translation>
+        <translation>پاک‌کرد&amp;ن</translation>
     </message>
     <message>
         <source>Process picture</source>
@@ -265,7 +265,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Total files</source>
-        <translation>همهٔ فایل‌ها</translation>
+        <translation>مجموع</translation>
     </message>
     <message>
         <source>Finish picture</source>
@@ -273,23 +273,23 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>The robot raises its arms beside a tick and the lines: The process is complete. All files are erased. On a blue band below: Thank you for using Brisvane.</source>
-        <translation>ربات کنار یک تیک دست‌هایش را بالا می‌برد و این سطرها: فرایند کامل شد. همهٔ فایل‌ها پاک شدند. روی نوار آبی پایین: سپاس که از Brisvane استفاده می‌کنید.</translation>
+        <translation>ربات کنار یک تیک دست‌هایش را بالا می‌برد و این سطرها: فرایند کامل شد. همهٔ فایل‌ها پاک شدند. روی نوار آبی پایین: سپاس برای استفاده از Brisvane.</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خر&amp;وج</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;قبلی</translation>
+        <translation>با&amp;زگشت</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>&amp;بعدی</translation>
+        <translation>بعد&amp;ی</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;بستن</translation>
+        <translation>پایا&amp;ن</translation>
     </message>
 </context>
 <context>

@@ -265,7 +265,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>Total files</source>
-        <translation>סך הכול קבצים</translation>
+        <translation>סך הכול</translation>
     </message>
     <message>
         <source>Finish picture</source>

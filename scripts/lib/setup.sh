@@ -35,9 +35,10 @@ ensure_locales() {
 }
 
 # Qt's translation tools and the toolkit's own catalogues; fonts with the
-# Japanese and Chinese glyphs that the window's Tahoma lacks.
+# Japanese, Chinese and Hebrew glyphs that the window's Tahoma lacks (DejaVu
+# Sans, which also draws the pictures' Arabic, Persian and Hebrew words).
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev fonts-wine help2man
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic fonts-wqy-microhei)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic fonts-wqy-microhei fonts-dejavu-core)
 
 build_release() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
@@ -49,7 +50,7 @@ build_release() {
 # The list's order is checked in a real language locale as well as in C, and
 # in two whose ICU comparison cannot be sorted by, where the C library's holds.
 # German and Japanese start the programs with a catalogue, Swedish without;
-# Arabic and Hebrew with a right-to-left one.
+# Arabic and Hebrew with one written right to left.
 TEST_LOCALES=(en_US.UTF-8 fr_CA.UTF-8 th_TH.UTF-8 de_DE.UTF-8 ja_JP.UTF-8 sv_SE.UTF-8 ar_EG.UTF-8 he_IL.UTF-8)
 
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick desktop-file-utils python3-xlib

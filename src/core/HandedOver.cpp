@@ -1,5 +1,6 @@
 #include "HandedOver.h"
 
+#include "TextDirection.h"
 #include "platform/Native.h"
 #include "platform/Translation.h"
 
@@ -14,7 +15,7 @@ std::string leftOutLine(const std::string& folder, bool neverEmptied)
         neverEmptied ? translate("HandedOver", "\"%1\" was left out: the system's own folders, the home folder and "
                                                "the roots of file systems are never emptied.")
                      : translate("HandedOver", "\"%1\" was left out: it could not be read.");
-    return platform::withArguments(line, {folder});
+    return platform::withArguments(line, {isolatedPath(folder)});
 }
 
 class Collector final : public platform::native::FolderVisitor {

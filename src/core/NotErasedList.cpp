@@ -1,5 +1,7 @@
 #include "NotErasedList.h"
 
+#include "TextDirection.h"
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -28,7 +30,7 @@ const NotErasedList::Entry& NotErasedList::at(int row) const
 std::string NotErasedList::line(int row) const
 {
     const Entry& entry = at(row);
-    return entry.path + ": " + entry.reason;
+    return isolatedPath(entry.path) + ": " + entry.reason;
 }
 
 std::string NotErasedList::copiedText(std::vector<int> rows) const

@@ -20,10 +20,13 @@ public:
     int count() const;
     const Entry& at(int row) const;
 
-    // The row as the list shows it: the path, then why.
+    // The row as the list shows it: the path, then why; in a right-to-left
+    // language the path is isolated so that it reads in its own order.
     std::string line(int row) const;
     // The rows given, in the list's order, or every row when none is given:
-    // one "path<TAB>reason" a line, each line ended, as plain text to copy.
+    // one "path<TAB>reason" a line, each line ended, as plain text to copy,
+    // the path bare in every language: pasted elsewhere, marks would only be
+    // in the way.
     std::string copiedText(std::vector<int> rows) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "FailureReason.h"
+#include "TextDirection.h"
 #include "platform/Application.h"
 #include "platform/FileCalls.h"
 #include "platform/Messages.h"
@@ -352,7 +353,7 @@ void TForm1::reportFailure(const TextToTranslate& message, const std::string& pa
 {
     if (failuresSilenced_)
         return;
-    const std::string detail = path.empty() ? reason : path + '\n' + reason;
+    const std::string detail = path.empty() ? reason : isolatedPath(path) + '\n' + reason;
     failuresSilenced_ = ShowFailure(translate(message), detail);
 }
 

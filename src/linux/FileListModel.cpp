@@ -2,6 +2,7 @@
 
 #include "FileDetails.h"
 #include "Look.h"
+#include "TextDirection.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -36,8 +37,11 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
         return {};
     const std::string& path = entries_.text(index.row());
     if (index.column() == NameColumn) {
-        // Shown as the file system's names decode, whatever bytes they hold.
-        return QFile::decodeName(QByteArray::fromRawData(path.data(), static_cast<qsizetype>(path.size())));
+        // Shown as the file system's names decode, whatever bytes they hold,
+        // and in a right-to-left language isolated, so that a mirrored cell
+        // does not move the leading slash to the other end.
+        const std::string shown = isolatedPath(path);
+        return QFile::decodeName(QByteArray::fromRawData(shown.data(), static_cast<qsizetype>(shown.size())));
     }
     // Read afresh for each cell drawn: only the rows on screen cost anything,
     // and what is shown is never older than the last paint.

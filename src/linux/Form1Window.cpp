@@ -3,6 +3,7 @@
 #include "ui_Unit1.h"
 
 #include "DroppedFiles.h"
+#include "MirroredPlaces.h"
 #include "WindowFont.h"
 #include "platform/Application.h"
 #include "platform/Translation.h"
@@ -27,6 +28,10 @@ Form1Window::Form1Window(QWidget* parent) : QWidget(parent), ui(std::make_unique
     // register only when asked to.
     Q_INIT_RESOURCE(pictures);
     ui->setupUi(this);
+    // The window takes the toolkit's direction, which the catalogue in use
+    // sets: a right-to-left language mirrors it.
+    if (layoutDirection() == Qt::RightToLeft)
+        mirrorPlaces(*this, *ui->Notebook1);
     showPicturesInLanguage();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

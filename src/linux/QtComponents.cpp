@@ -84,8 +84,13 @@ void QtProgressBar::setMax(int maximum)
 
 void QtLabel::setCaption(const std::string& caption)
 {
+    // The label fits its text from the edge its lines start at: the left one,
+    // or the right one in a mirrored window.
+    const int end = widget_.geometry().right();
     widget_.setText(fromUtf8(caption));
     widget_.adjustSize();
+    if (widget_.layoutDirection() == Qt::RightToLeft)
+        widget_.move(end - widget_.width() + 1, widget_.y());
 }
 
 void QtLabel::setVisible(bool visible)

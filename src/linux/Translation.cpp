@@ -1,8 +1,10 @@
 #include "Catalogues.h"
+#include "TextDirection.h"
 #include "platform/Native.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -27,6 +29,15 @@ QTranslator& toolkitCatalogue()
 {
     static QTranslator translator;
     return translator;
+}
+
+// The toolkit mirrors its widgets in the application's direction, which it
+// does not take from a catalogue installed before its event loop runs: it is
+// set here from the catalogue in use.
+void takeCatalogueDirection()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+        QGuiApplication::setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 }  // namespace
@@ -59,6 +70,7 @@ void loadCatalogue(const std::string& name)
         // does not install the language left behind.
         static_cast<void>(programCatalogue().load(QString()));
         static_cast<void>(toolkitCatalogue().load(QString()));
+        takeCatalogueDirection();
         return;
     }
     const QString language = QString::fromStdString(name);
@@ -80,6 +92,7 @@ void installCatalogues()
     for (QTranslator* catalogue : {&programCatalogue(), &toolkitCatalogue()})
         if (!catalogue->isEmpty())
             QCoreApplication::installTranslator(catalogue);
+    takeCatalogueDirection();
 }
 
 std::string catalogueText(const char* context, const char* source, const char* disambiguation, int count)

@@ -5,6 +5,9 @@
 #include "support/ScratchFolder.h"
 #include "support/StepFaults.h"
 
+#include "HandedOver.h"
+#include "platform/Translation.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -241,6 +244,53 @@ TEST_F(NotErasedTest, FailedCallGivesTheSystemsReason)
     const std::string reason = std::error_code(ENOSPC, std::generic_category()).message();
     EXPECT_EQ(window.messages.details, std::vector<std::string>{files[1] + '\n' + reason});
     EXPECT_EQ(window.ListBox1.lines, std::vector<std::string>{files[1] + ": " + reason});
+}
+
+// In a right-to-left language a path set into a sentence is isolated (FSI
+// ... PDI), so that "Report 2024 (final).txt" reads whole and in its own
+// order: in the failure message, the list of what was not erased and the
+// left-out message. Every other language shows it as it is, and what Ctrl+C
+// copies is the bare path in all of them.
+struct Direction {
+    const char* language;
+    bool isolated;
+};
+const Direction directions[] = {{"ar", true}, {"he", true}, {"fa", true}, {"de", false}, {"C", false}};
+
+TEST_F(NotErasedTest, APathInARightToLeftSentenceIsIsolated)
+{
+    const std::string file = folder.write("Report 2024 (final).txt", "1");
+    folder.makeReadOnly("Report 2024 (final).txt");
+    for (const Direction& direction : directions) {
+        SCOPED_TRACE(direction.language);
+        const std::string language = direction.language;
+        ASSERT_EQ(platform::useLanguage({language}), language == "C" ? "" : language);
+        const auto shown = [&](const std::string& path) {
+            return direction.isolated ? "\xE2\x81\xA8" + path + "\xE2\x81\xA9" : path;
+        };
+        FakeWindow run;
+        run.clickNext();
+        run.addFiles({file});
+        run.clickNext();
+        ASSERT_EQ(run.form.notErased().count(), 1);
+        const std::string reason = run.form.notErased().at(0).reason;
+        EXPECT_EQ(run.messages.details, std::vector<std::string>{shown(file) + '\n' + reason});
+        EXPECT_EQ(run.ListBox1.lines, std::vector<std::string>{shown(file) + ": " + reason});
+        EXPECT_EQ(run.form.notErased().copiedText({}), file + '\t' + reason + '\n');
+
+        // The root of the scratch folder's file system ("/", "C:\\") is never
+        // emptied; each system names it its own way in the message.
+        const std::string root = file.substr(0, file.find_first_of("/\\") + 1);
+        const HandedOver handed = takeHandedOver({root}, [] { return true; });
+        ASSERT_EQ(handed.leftOut.size(), 1u);
+        const std::string& leftOut = handed.leftOut[0];
+        const std::size_t isolate = leftOut.find("\xE2\x81\xA8");
+        EXPECT_EQ(isolate != std::string::npos, direction.isolated) << leftOut;
+        EXPECT_EQ(leftOut.find("\xE2\x81\xA9", isolate == std::string::npos ? 0 : isolate) != std::string::npos,
+                  direction.isolated)
+            << leftOut;
+    }
+    platform::useLanguage({"C"});
 }
 
 TEST(NotErasedListTest, CopiesTheChosenRowsOrAllAsTabSeparatedLines)

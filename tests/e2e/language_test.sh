@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# The real program started in German, in Japanese and in Swedish (which has no
-# catalogue), walked through its four pages and an erase run that leaves two
-# read-only files behind, reading every text back as a screen reader gets it:
+# The real program started in German, in Japanese, in Arabic and in Hebrew
+# (both written right to left) and in Swedish (which has no catalogue), walked
+# through its four pages and an erase run that leaves two read-only files
+# behind, reading every text back as a screen reader gets it:
 # the captions, the column titles, the result line, the not-erased line and
 # its lines, the message for an empty list, the failure box's message, detail
-# and check box, and the names of the pictures, the lists and the bar. German and
-# Japanese are compared with what the program's catalogues say (asked through
-# catalogue_probe under the same environment), so the test holds whatever the
-# translations become; Swedish must show exactly the English texts. Leaves a
-# picture of each page as <language>-<page>.png.
+# and check box, and the names of the pictures, the lists and the bar. The
+# translated ones are compared with what the program's catalogues say (asked
+# through catalogue_probe under the same environment), so the test holds
+# whatever the translations become; Swedish must show exactly the English
+# texts. In Arabic and Hebrew the window is mirrored, so every click lands on
+# the mirrored place of its control, and a read-only file with a Latin name of
+# spaces, digits and brackets is named whole, isolated from the sentence
+# around it. Leaves a picture of each page as <language>-<page>.png.
 #
 #   bash language_test.sh <tolmerith executable> <catalogue_probe> <folder for the pictures>
 #
-# Needs what xsession.sh needs, the de_DE, ja_JP and sv_SE UTF-8 locales, and
+# Needs what xsession.sh needs, the de_DE, ja_JP, ar_EG, he_IL and sv_SE UTF-8
+# locales, and
 # Debian's python3 with the AT-SPI bindings (gir1.2-atspi-2.0, at-spi2-core).
 set -uo pipefail
 
@@ -27,7 +32,7 @@ mkdir -p -- "$shots" && shots=$(realpath -- "$shots") || { echo "FAIL: cannot cr
 reader=("/usr/bin/python3" "$(dirname "$(realpath -- "$0")")/read_accessible.py")
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
   { echo "FAIL: no AT-SPI bindings for Debian's python3 (gir1.2-atspi-2.0)" >&2; exit 1; }
-for name in de_DE ja_JP sv_SE; do
+for name in de_DE ja_JP ar_EG he_IL sv_SE; do
   locale -a | grep -qix "$name\.utf-\?8" || { echo "FAIL: the locale $name.UTF-8 is not generated" >&2; exit 1; }
 done
 failure_picture="$shots/language-failure.png"
@@ -105,9 +110,18 @@ shows() { # role name...
 
 # Clicks the control at x,y of the main window's client area (from the
 # window's description): the same place in every language, where an Alt
-# letter is not.
+# letter is not; in a mirrored window, the same place seen from the right.
 click_at() {
-  xdotool mousemove --window "$main" "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"
+  local x=$1
+  [ "$direction" = ltr ] || x=$((window_width - x))
+  xdotool mousemove --window "$main" "$x" "$2" click 1 || fail "xdotool could not click at $x,$2"
+}
+window_width=477
+
+# A path as a sentence of the language shows it: in a right-to-left one
+# between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE.
+isolated() { # path
+  if [ "$direction" = ltr ]; then printf '%s' "$1"; else printf '\342\201\250%s\342\201\251' "$1"; fi
 }
 click_next() { click_at 428 339; }
 
@@ -117,19 +131,23 @@ shot() {
 
 # --- One walk ----------------------------------------------------------------------
 
-walk() { # locale catalogue (empty for none) language name for the pictures
-  locale=$1 catalogue=$2 language=$3
+walk() { # locale catalogue (empty for none) language name for the pictures, ltr or rtl
+  locale=$1 catalogue=$2 language=$3 direction=$4
   local chosen
   chosen=$(env $(language_environment "$locale") "$probe") || fail "catalogue_probe failed under $locale"
   [ "$chosen" = "$catalogue" ] || fail "LANG=$locale chooses the catalogue \"$chosen\", not \"$catalogue\""
 
   local files="$work/$language"
   mkdir -p "$files" || fail "cannot create $files"
-  printf 'a\n' >"$files/a.txt" && printf 'b\n' >"$files/b.txt" && printf 'c\n' >"$files/c.txt" ||
+  # The two read-only ones, in the list's order; a right-to-left language
+  # gets a Latin name whose brackets and digits a sentence could reorder.
+  local kept=(b.txt c.txt)
+  [ "$direction" = ltr ] || kept=(b.txt 'Report 2024 (final).txt')
+  printf 'a\n' >"$files/a.txt" && printf 'b\n' >"$files/${kept[0]}" && printf 'c\n' >"$files/${kept[1]}" ||
     fail "cannot write the files to erase"
   # One date for every file, so the pictures read the same at every run.
   touch -d '2024-05-17 14:32' "$files"/*.txt
-  chmod 444 "$files/b.txt" "$files/c.txt"
+  chmod 444 "$files/${kept[0]}" "$files/${kept[1]}"
 
   # shellcheck disable=SC2207
   program_environment=($(language_environment "$locale") QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
@@ -167,7 +185,7 @@ walk() { # locale catalogue (empty for none) language name for the pictures
   focus "$box"
   keys Return
   wait_window_gone '^Tolmerith$' $patience || fail "$language: the box for an empty list stays"
-  copy_files "$files/a.txt" "$files/b.txt" "$files/c.txt"
+  copy_files "$files/a.txt" "$files/${kept[0]}" "$files/${kept[1]}"
   focus "$main"
   keys ctrl+v
   wait_shown 'table rows' "$(expected TForm1 'Files to erase')"$'\t'3
@@ -180,10 +198,10 @@ walk() { # locale catalogue (empty for none) language name for the pictures
     "Don't show this again during this run") || exit 1
   click_next
   local name
-  for name in b.txt c.txt; do
+  for name in "${kept[@]}"; do
     wait_window '^Tolmerith$' $patience || fail "$language: no failure box for $name"
     box=$window
-    wait_shown label "$files/$name"$'\n'"$reason"
+    wait_shown label "$(isolated "$files/$name")"$'\n'"$reason"
     shows label "$(expected Unit1 'Движа глюка, аднака!!!')"
     shows 'check box' "$check_box"
     focus "$box"
@@ -200,7 +218,7 @@ walk() { # locale catalogue (empty for none) language name for the pictures
   # The process page after the run: the result line and what was not erased.
   wait_shown label "$(expected Unit1 'Process Complete. %n files wiped. Click Next to continue.' 1)"
   shows label "$(expected Unit1 '%n files were not erased:' 2)"
-  shows 'list item' "$files/b.txt: $reason" "$files/c.txt: $reason"
+  shows 'list item' "$(isolated "$files/${kept[0]}"): $reason" "$(isolated "$files/${kept[1]}"): $reason"
   shows list "$(expected TForm1 'Files not erased')"
   shows 'progress bar' "$(expected TForm1 'Erase progress')"
   shows 'push button' "$exit_caption" "$back_caption" "$next_caption"
@@ -219,6 +237,8 @@ walk() { # locale catalogue (empty for none) language name for the pictures
   pass "$language: the finish page's captions; Close ends the program"
 }
 
-walk de_DE.UTF-8 de de
-walk ja_JP.UTF-8 ja ja
-walk sv_SE.UTF-8 "" sv
+walk de_DE.UTF-8 de de ltr
+walk ja_JP.UTF-8 ja ja ltr
+walk ar_EG.UTF-8 ar ar rtl
+walk he_IL.UTF-8 he he rtl
+walk sv_SE.UTF-8 "" sv ltr

@@ -56,9 +56,9 @@ done
 pass "Depends: $depends"
 
 # What a translated window needs beyond the libraries: the toolkit's own
-# catalogues, and fonts with Japanese and Chinese glyphs.
+# catalogues, and fonts with Japanese, Chinese and Hebrew glyphs.
 recommends=$(field Recommends)
-for package in fonts-wine qt6-translations-l10n fonts-ipafont-gothic fonts-wqy-microhei; do
+for package in fonts-wine qt6-translations-l10n fonts-ipafont-gothic fonts-wqy-microhei fonts-dejavu-core; do
   [[ ", $recommends," =~ [,\|]\ $package[\ ,] ]] || fail "Recommends lacks $package: $recommends"
 done
 pass "Recommends: $recommends"

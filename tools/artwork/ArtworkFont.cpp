@@ -19,6 +19,8 @@ struct Typeface {
 const Typeface tahoma{"Tahoma", "fonts-wine"};
 const Typeface ipaGothic{"IPAPGothic", "fonts-ipafont-gothic"};
 const Typeface wenQuanYi{"WenQuanYi Micro Hei", "fonts-wqy-microhei"};
+// The one small package whose sans covers Arabic, Persian and Hebrew alike.
+const Typeface dejaVuSans{"DejaVu Sans", "fonts-dejavu-core"};
 
 const Typeface& typefaceFor(const QString& catalogue)
 {
@@ -30,6 +32,8 @@ const Typeface& typefaceFor(const QString& catalogue)
     case QLocale::JapaneseScript: return ipaGothic;
     case QLocale::SimplifiedHanScript:
     case QLocale::TraditionalHanScript: return wenQuanYi;
+    case QLocale::ArabicScript:
+    case QLocale::HebrewScript: return dejaVuSans;
     default: throw std::runtime_error("no font is chosen for the script of " + catalogue.toStdString());
     }
 }

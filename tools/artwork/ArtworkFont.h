@@ -7,7 +7,8 @@ namespace artwork {
 
 // Chooses the font the words of a catalogue's language are drawn in from
 // then on ("" for English): the window's Tahoma for Latin and Cyrillic
-// scripts, IPAPGothic (proportional) for Japanese, WenQuanYi Micro Hei for Chinese. Throws
+// scripts, IPAPGothic (proportional) for Japanese, WenQuanYi Micro Hei for Chinese,
+// DejaVu Sans for Arabic, Persian and Hebrew. Throws
 // when that font is not installed or no font is chosen for the script.
 void useLanguageFont(const QString& catalogue);
 

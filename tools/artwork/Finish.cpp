@@ -75,7 +75,8 @@ void drawAnnouncement(QPainter& painter)
     constexpr qreal blockHeight = badgeSize + 14 + headlineHeight + lineHeight;
     const qreal top = (bandTop - blockHeight) / 2;
 
-    drawCheckBadge(painter, QPointF(textLeft + badgeSize / 2, top + badgeSize / 2));
+    const qreal badgeLeft = page::columnStart(painter.layoutDirection(), badgeSize);
+    drawCheckBadge(painter, QPointF(badgeLeft + badgeSize / 2, top + badgeSize / 2));
 
     const qreal headlineTop = top + badgeSize + 14;
     painter.setPen(palette::navy);

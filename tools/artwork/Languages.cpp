@@ -6,6 +6,8 @@
 #include "TextFit.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QTranslator>
 
 #include <iostream>
@@ -33,6 +35,9 @@ const PictureWithWords picturesWithWords[] = {
 bool paintLanguage(const QString& language, const QDir& output)
 {
     useLanguageFont(language);
+    // The pictures are painted in the application's direction: the words of
+    // a language written right to left are laid out from the right.
+    QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
     if (!output.mkpath(language))
         throw std::runtime_error("cannot create " + output.filePath(language).toStdString());
     const QDir folder(output.filePath(language));
@@ -70,6 +75,7 @@ bool paintLanguages(const QDir& output, const QDir& catalogues)
         fitted = fitted && languageFitted;
     }
     useLanguageFont({});
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     return fitted;
 }
 

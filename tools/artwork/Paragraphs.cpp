@@ -51,7 +51,9 @@ void Paragraphs::draw(QPainter& painter, const QPointF& topLeft) const
     qreal top = topLeft.y();
     for (const QString& text : texts) {
         for (const Line& line : wrapped(text)) {
-            painter.drawText(QPointF(topLeft.x(), top + ascent), line.text);
+            // A line of a right-to-left language starts at the column's right edge.
+            const qreal indent = painter.layoutDirection() == Qt::RightToLeft ? width - line.width : 0;
+            painter.drawText(QPointF(topLeft.x() + indent, top + ascent), line.text);
             top += lineStep;
         }
         top += gap;

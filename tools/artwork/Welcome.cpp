@@ -52,7 +52,9 @@ void drawIntroduction(QPainter& painter)
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette::accent);
-    painter.drawRoundedRect(QRectF(textLeft + 1, top + titleHeight + 2, 36, 4), 2, 2);
+    constexpr qreal ruleWidth = 36;
+    const qreal ruleLeft = page::columnStart(painter.layoutDirection(), ruleWidth + 2) + 1;
+    painter.drawRoundedRect(QRectF(ruleLeft, top + titleHeight + 2, ruleWidth, 4), 2, 2);
 
     painter.setPen(palette::text);
     body.draw(painter, QPointF(textLeft, top + titleHeight + ruleGap));

@@ -23,6 +23,7 @@ PICTURES = ("welcome", "banner", "finish")
 
 sys.path.insert(0, str(ROOT / "tools" / "ui2win"))
 from png2bmp import bitmap  # noqa: E402
+from bmp_reading import decode_bmp  # noqa: E402
 from png_reading import decode_png  # noqa: E402
 
 
@@ -107,6 +108,25 @@ class PicturesTest(unittest.TestCase):
                     # exactly as English.
                     self.assertEqual(untranslated, english)
                     self.assertEqual(translated != english, name == "banner")
+
+    def test_words_written_right_to_left_start_at_the_right_and_the_drawing_stays(self):
+        with tempfile.TemporaryDirectory() as output:
+            output = Path(output)
+            result = run_tool(output)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            _, _, channels, rows = decode_png((output / "he" / "finish.png").read_bytes(), "he")
+            english = decode_bmp((output / "finish.bmp").read_bytes(), "finish")[3]
+
+            def pixel(x, y):
+                return tuple(rows[y][x * channels: x * channels + 3])
+
+            # The tick's badge heads the words: at the column's right edge
+            # (212 + 240 - 17), not its left one (212 + 17).
+            blue, paper = (0x2E, 0x6D, 0xB4), (0xFF, 0xFF, 0xFF)
+            self.assertEqual(pixel(435, 80), blue)
+            self.assertEqual(pixel(229, 80), paper)
+            # The robot's side of the picture is drawn as in English, not mirrored.
+            self.assertEqual([row[: 200 * channels] for row in rows], [row[: 200 * 3] for row in english])
 
 
 # Translations made up to overflow one place each, far past any rounding.
