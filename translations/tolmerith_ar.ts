@@ -229,15 +229,15 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Add files</source>
-        <translation>&amp;إضافة ملفات</translation>
+        <translation>&amp;إضافة</translation>
     </message>
     <message>
         <source>&amp;Remove files</source>
-        <translation>إ&amp;زالة ملفات</translation>
+        <translation>إ&amp;زالة</translation>
     </message>
     <message>
         <source>&amp;Clear list</source>
-        <translation>إخلا&amp;ء القائمة</translation>
+        <translation>إخلا&amp;ء</translation>
     </message>
     <message>
         <source>Process picture</source>

@@ -229,7 +229,7 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
     <message>
         <source>&amp;Add files</source>
-        <translation>&amp;افزودن فایل</translation>
+        <translation>&amp;افزودن</translation>
     </message>
     <message>
         <source>&amp;Remove files</source>

@@ -26,10 +26,9 @@ WINDOWS_PACKAGES=(
   # under Xvfb; wine64 only recommends them.
   fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
   # What stands in under wine for the fonts Windows draws Thai, Vietnamese
-  # and Devanagari in (tests/windows/wine_fonts.sh).
-  fonts-dejavu-core
-  fonts-lohit-deva
-  fonts-tlwg-loma-ttf
+  # and Devanagari in, and the Hebrew added to Tahoma by fontTools
+  # (tests/windows/wine_fonts.sh).
+  fonts-dejavu-core fonts-lohit-deva fonts-tlwg-loma-ttf python3-fonttools
 )
 
 # wine32 is an i386 package: the machine takes that architecture's packages

@@ -3,6 +3,7 @@
 #include "Form1Window.h"
 #include "KeptFailure.h"
 #include "SystemError.h"
+#include "TextDirection.h"
 #include "platform/Native.h"
 
 #include <windows.h>
@@ -56,6 +57,11 @@ void initialize(char*)
     if (FAILED(known))
         raiseSystemError(static_cast<DWORD>(known), "SHGetKnownFolderPath");
     makeProcessDpiAware();
+    // A right-to-left language mirrors every window the program opens, the
+    // system's dialogs among them, from the one layout: the system places
+    // each control from the right edge of its parent.
+    if (rightToLeft() && !SetProcessDefaultLayout(LAYOUT_RTL))
+        raiseLastSystemError("SetProcessDefaultLayout");
 }
 
 void createMainForm()

@@ -1,6 +1,7 @@
 #include "ChildWindow.h"
 
 #include "FormText.h"
+#include "TextDirection.h"
 #include "Utf16.h"
 #include "platform/Native.h"
 
@@ -16,4 +17,9 @@ HWND createChild(const Component& row, HWND parent, int id, const wchar_t* windo
     if (child == nullptr)
         platform::native::raiseLastSystemError("CreateWindowExW");
     return child;
+}
+
+DWORD sentenceReading()
+{
+    return rightToLeft() ? WS_EX_RTLREADING : 0;
 }

@@ -11,3 +11,9 @@
 // gives it its place and font afterwards.
 HWND createChild(const Component& row, HWND parent, int id, const wchar_t* windowClass, DWORD style,
                  DWORD exStyle = 0);
+
+// WS_EX_RTLREADING in a right-to-left language, for a control that draws one
+// sentence of its own (a label, a button): its full stop, a number or a path
+// at its end then stand where its reader expects them. The list views lay out
+// their items themselves, and go without it.
+DWORD sentenceReading();

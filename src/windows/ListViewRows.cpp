@@ -1,6 +1,13 @@
 #include "ListViewRows.h"
 
+#include "TextDirection.h"
+
 #include <algorithm>
+
+DWORD bufferedDrawing()
+{
+    return rightToLeft() ? 0 : LVS_EX_DOUBLEBUFFER;
+}
 
 std::vector<int> selectedRowsOf(HWND list)
 {

@@ -1,5 +1,6 @@
 #include "Form1Window.h"
 #include "SystemError.h"
+#include "TextDirection.h"
 #include "Utf16.h"
 #include "platform/Application.h"
 #include "platform/Native.h"
@@ -25,7 +26,8 @@ void showMessageBox(const std::string& title, const std::string& text)
 {
     const HWND owner = boxOwner();
     const UINT modality = owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL;
-    if (MessageBoxW(owner, widen(text).c_str(), widen(title).c_str(), MB_OK | modality) == 0 &&
+    const UINT direction = rightToLeft() ? MB_RTLREADING | MB_RIGHT : 0;
+    if (MessageBoxW(owner, widen(text).c_str(), widen(title).c_str(), MB_OK | modality | direction) == 0 &&
         !Application.Terminated())
         // A box ended by a quit request that came while it was up has not failed.
         raiseLastSystemError("MessageBoxW");
@@ -45,6 +47,8 @@ bool showFailureBox(const std::string& title, const std::string& text, const std
     config.cbSize = sizeof config;
     config.hwndParent = boxOwner();
     config.dwCommonButtons = TDCBF_OK_BUTTON;
+    if (rightToLeft())
+        config.dwFlags = TDF_RTL_LAYOUT;
     config.pszWindowTitle = caption.c_str();
     config.pszMainInstruction = instruction.c_str();
     config.pszContent = content.c_str();

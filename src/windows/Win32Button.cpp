@@ -7,7 +7,7 @@
 
 HWND Win32Button::create(const Component& row, HWND parent, int id)
 {
-    return createChild(row, parent, id, WC_BUTTONW, BS_PUSHBUTTON);
+    return createChild(row, parent, id, WC_BUTTONW, BS_PUSHBUTTON, sentenceReading());
 }
 
 void Win32Button::setVisible(bool visible)

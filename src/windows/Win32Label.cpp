@@ -14,7 +14,7 @@ HWND Win32Label::create(const Component& row, HWND parent, int id)
 {
     // One line, never wrapped; the text is the program's own report, not a
     // caption with an access key.
-    return createChild(row, parent, id, WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX);
+    return createChild(row, parent, id, WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX, sentenceReading());
 }
 
 void Win32Label::setCaption(const std::string& caption)

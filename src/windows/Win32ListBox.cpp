@@ -3,6 +3,7 @@
 #include "ChildWindow.h"
 #include "Clipboard.h"
 #include "ListViewRows.h"
+#include "TextDirection.h"
 #include "Utf16.h"
 #include "Look.h"
 #include "platform/Native.h"
@@ -13,6 +14,18 @@ namespace {
 
 constexpr UINT copyCommand = 1;
 
+// A line as it shows: in a right-to-left language embedded as one
+// right-to-left sentence (RLE ... PDF), since the view reads its items left
+// to right even in a mirrored window, and the path would come first, at the
+// left. What is copied stays bare.
+std::wstring shownLine(const std::string& line)
+{
+    std::wstring shown = widen(line);
+    if (rightToLeft())
+        shown = L'\u202B' + shown + L'\u202C';
+    return shown;
+}
+
 }  // namespace
 
 HWND Win32ListBox::create(const Component& row, HWND parent, int id)
@@ -21,7 +34,7 @@ HWND Win32ListBox::create(const Component& row, HWND parent, int id)
                                   LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_OWNERDATA,
                                   WS_EX_CLIENTEDGE);
     // Label tips show a line cut short by the column in full under the mouse.
-    const DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP;
+    const DWORD extended = LVS_EX_FULLROWSELECT | bufferedDrawing() | LVS_EX_LABELTIP;
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
     LVCOLUMNW column{};
     column.mask = LVCF_SUBITEM;
@@ -52,7 +65,7 @@ LRESULT Win32ListBox::answer(NMHDR& header) const
     case LVN_GETDISPINFOW: {
         LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(&header)->item;
         if ((item.mask & LVIF_TEXT) != 0 && item.cchTextMax > 0)
-            giveItemText(item, item.iItem >= 0 && item.iItem < count_ ? widen(entries_->line(item.iItem))
+            giveItemText(item, item.iItem >= 0 && item.iItem < count_ ? shownLine(entries_->line(item.iItem))
                                                                         : std::wstring());
         return 0;
     }

@@ -16,7 +16,7 @@ HWND Win32ListView::create(const Component& row, HWND parent, int id)
     const HWND list = createChild(row, parent, id, WC_LISTVIEWW, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDATA,
                                   WS_EX_CLIENTEDGE);
     // Label tips show a path cut short by its column in full under the mouse.
-    const DWORD extended = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP;
+    const DWORD extended = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | bufferedDrawing() | LVS_EX_LABELTIP;
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
     for (std::size_t column = 0; column < listColumnTitles.size(); ++column) {
         std::wstring text = widen(platform::translate(listColumnTitles[column]));

@@ -15,12 +15,15 @@ void drawPicture(HDC target, HBITMAP bitmap, SIZE size, UINT dpi, const RECT& co
         const MemoryDc source(target);
         const Selection picture(source.handle(), bitmap);
         BOOL drawn = FALSE;
+        // In a mirrored window the picture takes the mirrored place, and
+        // keeps its own drawing.
+        constexpr DWORD copy = SRCCOPY | NOMIRRORBITMAP;
         if (dpi == designDpi) {
-            drawn = BitBlt(target, 0, 0, width, height, source.handle(), 0, 0, SRCCOPY);
+            drawn = BitBlt(target, 0, 0, width, height, source.handle(), 0, 0, copy);
         } else {
             SetStretchBltMode(target, HALFTONE);
             SetBrushOrgEx(target, 0, 0, nullptr);
-            drawn = StretchBlt(target, 0, 0, width, height, source.handle(), 0, 0, size.cx, size.cy, SRCCOPY);
+            drawn = StretchBlt(target, 0, 0, width, height, source.handle(), 0, 0, size.cx, size.cy, copy);
         }
         if (!drawn)
             raiseLastSystemError("StretchBlt");

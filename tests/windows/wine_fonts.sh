@@ -23,10 +23,19 @@
 # draws Devanagari (unshaped) with these links, but still draws Thai as
 # boxes.
 #
+# Tahoma on Windows draws Hebrew itself; wine's has Arabic and Persian but
+# no Hebrew, and a right-to-left text is drawn in the selected font alone,
+# never from its links. So the prefix gets a Tahoma made with the Hebrew
+# letters of DejaVu Sans (fonts-dejavu-core) added (hebrew_letters.py), its
+# own glyphs untouched.
+#
 # The arguments are the command that runs wine in the current WINEPREFIX.
+hebrew_fonts=(
+  "tahoma.ttf /usr/share/wine/fonts/tahoma.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+  "tahomabd.ttf /usr/share/wine/fonts/tahomabd.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+)
+hebrew_letters=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/hebrew_letters.py
 window_fonts=(
-  "tahoma.ttf /usr/share/wine/fonts/tahoma.ttf"
-  "tahomabd.ttf /usr/share/wine/fonts/tahomabd.ttf"
   "msgothic.ttc /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf MS UI Gothic=IPAPGothic"
   "simsun.ttc /usr/share/fonts/truetype/wqy/wqy-microhei.ttc SimSun=WenQuanYi Micro Hei"
   "gulim.ttc /usr/share/fonts/truetype/tlwg/Loma.ttf Gulim=Loma"
@@ -34,7 +43,12 @@ window_fonts=(
   "malgun.ttf /usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf Malgun Gothic=Lohit Devanagari"
 )
 provide_window_fonts() {
-  local fonts=$WINEPREFIX/drive_c/windows/Fonts entry name file family
+  local fonts=$WINEPREFIX/drive_c/windows/Fonts entry name file family donor
+  for entry in "${hebrew_fonts[@]}"; do
+    read -r name file donor <<<"$entry"
+    # Written anew, never through a link to the font it is made from.
+    rm -f "$fonts/$name" && /usr/bin/python3 "$hebrew_letters" "$file" "$donor" "$fonts/$name" || return 1
+  done
   for entry in "${window_fonts[@]}"; do
     read -r name file family <<<"$entry"
     [ -f "$file" ] || { echo "wine_fonts: $file is missing" >&2; return 1; }

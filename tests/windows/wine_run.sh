@@ -157,11 +157,11 @@ wine_version=$("$wine" --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' _)
 # A prefix made while wine32 was missing starts no 32-bit program, so its
 # arrival calls for a new template.
 [ -x /usr/lib/wine/wine ] && wine_version+=-wow64
-# "fonts": made with the window's fonts in place (wine_fonts.sh); another
-# list of them calls for a new template.
-# shellcheck disable=SC2154 # window_fonts comes from wine_fonts.sh
-fonts_key=$(printf '%s\n' "${window_fonts[@]}" | cksum | cut -d' ' -f1)
-template=$cache_dir/template-${wine_version:-unknown}-fonts$fonts_key-uid$(id -u)
+# "fonts": made with the window's fonts in place (wine_fonts.sh), named by
+# their lists and the tool that makes some, so that a change makes a new
+# template.
+fonts_sum=$(printf '%s\n' "${hebrew_fonts[@]}" "${window_fonts[@]}" | cat - "$hebrew_letters" | cksum | cut -d ' ' -f 1)
+template=$cache_dir/template-${wine_version:-unknown}-fonts-$fonts_sum-uid$(id -u)
 
 # Starts wine may take in all when it fails before the program's code runs.
 starts=3

@@ -3,6 +3,10 @@
 # the four pages and of the failure box read back through the Win32 API and
 # compared with what the catalogue says (read from the .ts file itself), or,
 # for a language without a catalogue, with the English texts exactly. The
+# window runs the way the catalogue says its language is written: in a
+# right-to-left one it is mirrored (Next left of Exit, the list's first column
+# at the right, the bar and the failure box mirrored too), and the failure
+# box names a Latin path whole, isolated from the sentence around it. The
 # program is driven by the access keys its captions say, so those work too.
 # With a picture folder and a name prefix it leaves a picture of each page
 # there (PREFIX-welcome.png ...).
@@ -39,12 +43,17 @@ expected() {
   fi
 }
 
-# The key that presses a caption: the letter after its "&", as xdotool names it.
+# The key that presses a caption: the letter after its "&", as xdotool names
+# it; a letter of another script by its Unicode keysym (U062A), which xdotool
+# gives a key of its own for the moment.
 access_key() {
   local key=${1#*&}
   key=${key:0:1}
-  [[ $key =~ ^[A-Za-z0-9]$ ]] || fail "the access key of \"$1\" is not a letter xdotool can type"
-  echo "alt+${key,,}"
+  if [[ $key =~ ^[A-Za-z0-9]$ ]]; then
+    echo "alt+${key,,}"
+  else
+    printf 'alt+U%04X\n' "'$key"
+  fi
 }
 
 # The controls of class $1 in `state`, their texts one a line.
@@ -55,6 +64,21 @@ texts_of_class() {
 # Fails unless the window just read shows a control of class $1 saying $2.
 expect_control() {
   shows_control "$1" "$2" || fail "no $1 says \"$2\"; they say: $(texts_of_class "$1" | paste -sd '|')"
+}
+
+# The id of the first control of class $1 whose text is $2, in the window read last.
+id_of() {
+  field control | awk -F'\t' -v class="$1" -v text="$2" '$2 == class && $NF == text { print $1; exit }'
+}
+
+# Where control $1 begins across the screen.
+left_edge() {
+  field onscreen "$1" | cut -f2
+}
+
+# Whether control $1 is mirrored (1) or not (0).
+control_layout() {
+  field onscreen "$1" | cut -f4
 }
 
 # Whether the window read last hides the button saying $1.
@@ -71,6 +95,9 @@ picture() {
   [ -z "$pictures" ] || shot_of "$main" "$pictures/$prefix-$1.png"
 }
 
+# 1 where the catalogue's language is written right to left.
+mirrored=0
+[ "$(expected QGuiApplication QT_LAYOUT_DIRECTION)" != RTL ] || mirrored=1
 back=$(expected TForm1 '&Back')
 next=$(expected TForm1 '&Next')
 exit_caption=$(expected TForm1 '&Exit')
@@ -82,14 +109,25 @@ close=$(expected TForm1 '&Close')
 start_wine_session
 
 # Two files handed over at the start, one read-only: the add-files page opens
-# with them, and the run has one failure to show.
+# with them, and the run has one failure to show, naming a path with spaces,
+# digits and brackets, which a right-to-left sentence would scatter unless
+# it is isolated.
 files="$work/files"
 mkdir "$files"
+kept='Report 2024 (final).txt'
 echo 'content of a' >"$files/a.txt"
-echo 'content of r' >"$files/r.txt"
-chmod 0444 "$files/r.txt"
+echo 'content of r' >"$files/$kept"
+chmod 0444 "$files/$kept"
 folder=$(windows_path "$files")
-start_wine_program "$folder\\a.txt" "$folder\\r.txt"
+# The Alt letters of another script get keys before the program reads the
+# keyboard's map.
+letters=()
+for caption in "$back" "$next" "$exit_caption" "$add" "$remove" "$clear" "$close"; do
+  letter=${caption#*&}
+  letters+=("${letter:0:1}")
+done
+/usr/bin/python3 "$(dirname "$0")/letter_keys.py" "${letters[@]}" || fail "could not give the Alt letters keys"
+start_wine_program "$folder\\a.txt" "$folder\\$kept"
 wait_title "$title" "$patience" || fail "no window titled \"$title\""
 focus_program '^Brisvane  v1\.02$'
 main=$xid
@@ -101,6 +139,26 @@ want_columns=$(printf '%s\t%s\t%s\t%s' "$(expected Look Name)" "$(expected Look 
   "$(expected Look Date)")
 [ "$(field columns | head -n 1 | cut -f2-)" = "$want_columns" ] || fail "the columns are titled $(field columns)"
 pass "add-files page: the buttons and the column titles in $language"
+
+# Mirrored or not, from the one layout: the button strip, the list's columns
+# and the bar.
+[ "$(field layout)" = "$mirrored" ] || fail "the window's layout is $(field layout), not $mirrored"
+next_left=$(left_edge "$(id_of Button "$next")")
+exit_left=$(left_edge "$(id_of Button "$exit_caption")")
+read -r _ first_column second_column _ <<<"$(field headers | head -n 1)"
+bar=$(field control | awk -F'\t' '$2 == "msctls_progress32" { print $1; exit }')
+if [ "$mirrored" = 1 ]; then
+  ((next_left < exit_left)) || fail "Next begins at $next_left, not left of Exit at $exit_left"
+  ((first_column > second_column)) ||
+    fail "the first column begins at $first_column, not right of the second at $second_column"
+else
+  ((next_left > exit_left)) || fail "Next begins at $next_left, not right of Exit at $exit_left"
+  ((first_column < second_column)) ||
+    fail "the first column begins at $first_column, not left of the second at $second_column"
+fi
+[ "$(control_layout "$bar")" = "$mirrored" ] || fail "the bar's layout is $(control_layout "$bar"), not $mirrored"
+pass "add-files page: Next, Exit, the columns and the bar laid out for mirrored=$mirrored"
+
 keys "$(access_key "$back")"
 read_window_until "$title" "$patience" hides_button "$back" || fail "Back did not go to the welcome page"
 expect_control Button "$next"
@@ -117,13 +175,17 @@ keys "$(access_key "$next")"
 wait_title Tolmerith "$patience" || fail "no failure box: $(dialogs_summary)"
 want=$(expected Unit1 'Движа глюка, аднака!!!')
 [ "$(field message)" = "$want" ] || fail "the failure box says \"$(field message)\", not \"$want\""
-want="$folder\\r.txt
+# The path isolated (FSI ... PDI) in a right-to-left language, as it is.
+shown_path="$folder\\$kept"
+[ "$mirrored" = 0 ] || shown_path=$'\u2068'"$shown_path"$'\u2069'
+want="$shown_path
 $(expected Refusal 'is read-only; kept')"
 [ "$(unescape "$(field detail)")" = "$want" ] || fail "the failure box details \"$(field detail)\""
+[ "$(field layout)" = "$mirrored" ] || fail "the failure box's layout is $(field layout), not $mirrored"
 expect_control Button "$(expected Messages "Don't show this again during this run")"
 keys Return
 wait_title_gone Tolmerith "$patience" || fail "the failure box did not close on Return"
-pass "failure box: message, detail and check box in $language"
+pass "failure box: message, detail with the path whole and check box in $language, mirrored=$mirrored"
 
 result=$(expected Unit1 'Process Complete. %n files wiped. Click Next to continue.' 1)
 read_window_until "$title" "$patience" shows_control Static "$result" ||

@@ -17,18 +17,23 @@
 //   owner    <hwnd of the window that owns it, 0 for none> <1 when that one is visible>
 //   frame    <x> <y> <w> <h>             window rectangle on the screen
 //   client   <w> <h> <x> <y>             client size, then its origin on the screen
+//   layout   <1 when the window is mirrored (laid out right to left), else 0>
 //   dpi      <window dpi> <system dpi>
 //   focus    <id of the control with the keyboard focus, 0 the window
 //            itself, -1 none of this window's> <class>
 //   control  <id> <class> <visible> <enabled> <x> <y> <w> <h> <style> <text>
+//   onscreen <id> <left> <right> <1 when the control is mirrored, else 0>
+//            where it is across the screen, as a person sees it
 //   progress <id> <pos> <min> <max>
 //   listview <id> <count> <selected count>
 //   columns  <id> <column 0 title> <column 1 title> ...   report views only
+//   headers  <id> <column 0 title's left edge on the screen> <column 1's> ...
 //   item     <id> <row> <selected> <column 0 text> <column 1 text> ...
 //   message  <text>                      dialogs only: a message box's text
 //   end
 //
-// Control positions are relative to the window's client area. Exit status: 0
+// Control positions are relative to the window's client area, in its own
+// coordinates: in a mirrored window x runs from the right edge. Exit status: 0
 // found, 1 not found or timed out, 2 usage.
 //
 // Build: x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -municode -static
@@ -216,6 +221,30 @@ void list_view_columns(HWND list, int id) {
   line(out);
 }
 
+// Where each column's title begins across the screen: mapped one point at a
+// time, so that a mirrored header's points come out as seen.
+void list_view_headers(HWND list, int id) {
+  HWND header = HWND(send(list, LVM_GETHEADER));
+  const int columns = header ? int(send(header, HDM_GETITEMCOUNT)) : 0;
+  if (columns < 1) return;
+  RemoteBuffer remote(header, sizeof(RECT));
+  std::string out = join({"headers", num(id)});
+  for (int column = 0; column < columns; ++column) {
+    RECT item{};
+    if (!remote.ok() || !send(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(remote.at(0))) ||
+        !remote.read(0, &item, sizeof item)) {
+      out += "\t?";
+      continue;
+    }
+    POINT ends[2] = {{item.left, item.top}, {item.right - 1, item.top}};
+    for (POINT& end : ends) MapWindowPoints(header, HWND_DESKTOP, &end, 1);
+    out += '\t' + num(ends[0].x < ends[1].x ? ends[0].x : ends[1].x);
+  }
+  line(out);
+}
+
+bool mirrored(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0; }
+
 BOOL CALLBACK static_text(HWND hwnd, LPARAM texts) {
   if (_wcsicmp(class_of(hwnd).c_str(), L"Static") == 0 && !text_of(hwnd).empty())
     reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(text_of(hwnd));
@@ -228,11 +257,13 @@ BOOL CALLBACK child(HWND hwnd, LPARAM lparam) {
   int id = GetDlgCtrlID(hwnd);
   RECT rect;
   GetWindowRect(hwnd, &rect);
+  const RECT screen = rect;
   MapWindowPoints(HWND_DESKTOP, top, reinterpret_cast<POINT*>(&rect), 2);
   LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
   line(join({"control", num(id), field(klass), IsWindowVisible(hwnd) ? "1" : "0", IsWindowEnabled(hwnd) ? "1" : "0",
              num(rect.left), num(rect.top), num(rect.right - rect.left), num(rect.bottom - rect.top),
              hex(static_cast<unsigned long>(style)), field(text_of(hwnd))}));
+  line(join({"onscreen", num(id), num(screen.left), num(screen.right), mirrored(hwnd) ? "1" : "0"}));
 
   if (_wcsicmp(klass.c_str(), PROGRESS_CLASSW) == 0) {
     // The range comes back in the caller's PBRANGE, another cross-process
@@ -244,6 +275,7 @@ BOOL CALLBACK child(HWND hwnd, LPARAM lparam) {
     int count = int(send(hwnd, LVM_GETITEMCOUNT));
     line(join({"listview", num(id), num(count), num(send(hwnd, LVM_GETSELECTEDCOUNT))}));
     list_view_columns(hwnd, id);
+    list_view_headers(hwnd, id);
     list_view_items(hwnd, id, count);
   }
   return TRUE;
@@ -266,6 +298,7 @@ void describe(HWND hwnd) {
   ClientToScreen(hwnd, &origin);
   line(join({"frame", num(frame.left), num(frame.top), num(frame.right - frame.left), num(frame.bottom - frame.top)}));
   line(join({"client", num(client.right), num(client.bottom), num(origin.x), num(origin.y)}));
+  line(join({"layout", mirrored(hwnd) ? "1" : "0"}));
 
   // Looked up at run time: older systems lack it, and a missing import would
   // stop the whole tool from loading.
