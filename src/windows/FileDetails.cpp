@@ -116,16 +116,11 @@ std::wstring written(Call call, const char* callName)
     return text;
 }
 
-std::wstring dateText(const FILETIME& time)
+std::wstring dateText(const FILETIME& time, LocalTimes& localTimes)
 {
-    SYSTEMTIME utc{};
-    if (!FileTimeToSystemTime(&time, &utc))
-        raiseLastSystemError("FileTimeToSystemTime");
     // By the time zone's rule for that date, as Explorer shows it, not by
     // the offset in force today.
-    SYSTEMTIME local{};
-    if (!SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
-        raiseLastSystemError("SystemTimeToTzSpecificLocalTime");
+    const SYSTEMTIME local = localTimes.localOf(time);
     // Read each time: the user may change the formats while the list is up.
     const std::wstring shortTime = written(
         [](wchar_t* text, int size) {
@@ -149,6 +144,12 @@ std::wstring dateText(const FILETIME& time)
 
 FileDetails detailsOf(const std::string& path)
 {
+    LocalTimes localTimes;
+    return detailsOf(path, localTimes);
+}
+
+FileDetails detailsOf(const std::string& path, LocalTimes& localTimes)
+{
     if (!platform::native::isWellFormedName(path))
         return {};
     const std::wstring name = platform::native::volumePath(path, "GetFileAttributesExW");
@@ -158,12 +159,12 @@ FileDetails detailsOf(const std::string& path)
     const std::optional<WIN32_FILE_ATTRIBUTE_DATA> entry = entryAt(name);
     if (!entry)
         return {};
-    return detailsOf(std::wstring_view(name).substr(name.find_last_of(L'\\') + 1), *entry);
+    return detailsOf(std::wstring_view(name).substr(name.find_last_of(L'\\') + 1), *entry, localTimes);
 }
 
-FileDetails detailsOf(std::wstring_view name, const WIN32_FILE_ATTRIBUTE_DATA& entry)
+FileDetails detailsOf(std::wstring_view name, const WIN32_FILE_ATTRIBUTE_DATA& entry, LocalTimes& localTimes)
 {
-    const std::wstring date = dateText(entry.ftLastWriteTime);
+    const std::wstring date = dateText(entry.ftLastWriteTime, localTimes);
     // A link or junction is refused as one whatever it names, a folder too;
     // the size of either is not what an erase would write over.
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)

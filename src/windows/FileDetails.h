@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LocalTimes.h"
+
 #include <windows.h>
 
 #include <string>
@@ -23,7 +25,10 @@ struct FileDetails {
 // meet it: a link as itself, on the same path form, without opening anything.
 // All blank when nothing stands at the name.
 FileDetails detailsOf(const std::string& path);
+// The same, its date turned by `localTimes`, which the details of other
+// entries read about the same moment share.
+FileDetails detailsOf(const std::string& path, LocalTimes& localTimes);
 
 // The details of a directory entry as the system describes it, `name` being
 // its last part, which is all that names its type.
-FileDetails detailsOf(std::wstring_view name, const WIN32_FILE_ATTRIBUTE_DATA& entry);
+FileDetails detailsOf(std::wstring_view name, const WIN32_FILE_ATTRIBUTE_DATA& entry, LocalTimes& localTimes);

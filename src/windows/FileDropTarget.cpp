@@ -4,16 +4,12 @@
 #include "KeptFailure.h"
 #include "platform/Native.h"
 
-#include <commctrl.h>
 #include <shellapi.h>
 
 #include <exception>
 #include <utility>
 
 namespace {
-
-// The one subclass this program puts on a window.
-constexpr UINT_PTR subclassId = 1;
 
 // The receiver of a drop releases it, whatever becomes of the files.
 class ReceivedDrop {
@@ -30,17 +26,29 @@ private:
 
 }  // namespace
 
+// The window's procedure is replaced outright, not chained with
+// SetWindowSubclass: under Wine a chained window asks the server for its
+// chain at every message it gets, twice, and the list this serves gets
+// several for each page it scrolls and each row it draws.
 FileDropTarget::FileDropTarget(HWND window, Handler dropped) : window_(window), dropped_(std::move(dropped))
 {
-    if (!SetWindowSubclass(window_, procedure, subclassId, reinterpret_cast<DWORD_PTR>(this)))
-        platform::native::raiseLastSystemError("SetWindowSubclass");
+    SetLastError(ERROR_SUCCESS);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    if (GetLastError() != ERROR_SUCCESS)
+        platform::native::raiseLastSystemError("SetWindowLongPtrW");
+    own_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FileDropTarget::procedure)));
+    if (own_ == nullptr)
+        platform::native::raiseLastSystemError("SetWindowLongPtrW");
 }
 
 FileDropTarget::~FileDropTarget()
 {
-    // Gone already if the window went first: the system drops a window's
-    // subclasses with it.
-    RemoveWindowSubclass(window_, procedure, subclassId);
+    // Nothing to give back if the window went first.
+    if (!IsWindow(window_))
+        return;
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own_));
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
 }
 
 void FileDropTarget::accept(bool accepting)
@@ -48,14 +56,14 @@ void FileDropTarget::accept(bool accepting)
     DragAcceptFiles(window_, accepting);
 }
 
-LRESULT CALLBACK FileDropTarget::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                           DWORD_PTR self)
+LRESULT CALLBACK FileDropTarget::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    auto* const self = reinterpret_cast<FileDropTarget*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message != WM_DROPFILES)
-        return DefSubclassProc(window, message, wParam, lParam);
+        return CallWindowProcW(self->own_, window, message, wParam, lParam);
     const ReceivedDrop drop(reinterpret_cast<HDROP>(wParam));
     try {
-        reinterpret_cast<FileDropTarget*>(self)->dropped_(filesOf(drop.get()));
+        self->dropped_(filesOf(drop.get()));
     } catch (...) {
         keepFailure(std::current_exception());
     }

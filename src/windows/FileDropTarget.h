@@ -21,9 +21,10 @@ public:
     void accept(bool accepting);
 
 private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                      DWORD_PTR self);
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND window_;
     Handler dropped_;
+    // The window's own procedure, which every other message goes on to.
+    WNDPROC own_ = nullptr;
 };

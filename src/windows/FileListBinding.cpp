@@ -48,6 +48,7 @@ LRESULT FileListBinding::answer(NMHDR& header) const
             // stale, and so is the cell's measure once the column or the
             // font changed.
             read_.reset();
+            localTimes_.forget();
             if (fitter_ && !fitter_->current())
                 fitter_.reset();
             drawing_ = true;
@@ -106,8 +107,12 @@ const FileDetails& FileListBinding::details(int row, int column) const
     const unsigned cell = 1u << column;
     // A cell asked for again is for a later drawing, or for someone reading
     // the list: the file is read afresh.
-    if (!read_ || read_->row != row || (read_->cellsGiven & cell) != 0)
-        read_ = ReadRow{row, detailsOf(std::string(entries_.text(row))), 0};
+    if (!read_ || read_->row != row || (read_->cellsGiven & cell) != 0) {
+        // Outside a drawing, the time zone is read for the row alone.
+        if (!drawing_)
+            localTimes_.forget();
+        read_ = ReadRow{row, detailsOf(std::string(entries_.text(row)), localTimes_), 0};
+    }
     read_->cellsGiven |= cell;
     return read_->details;
 }

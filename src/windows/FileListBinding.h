@@ -53,6 +53,9 @@ private:
         unsigned cellsGiven;
     };
     mutable std::optional<ReadRow> read_;
+    // The dates of one drawing's rows, turned into local time by what the
+    // time zone was as it began.
+    mutable LocalTimes localTimes_;
     // While the view draws, names are cut to fit their cells, all by one
     // fitter kept from drawing to drawing while the cells keep their width.
     mutable bool drawing_ = false;

@@ -213,7 +213,8 @@ TEST(FileDetailsTest, DescribesWhatTheEraseWouldMeet)
         entry.ftLastWriteTime = fileTime(written);
         entry.nFileSizeHigh = static_cast<DWORD>(row.size >> 32);
         entry.nFileSizeLow = static_cast<DWORD>(row.size);
-        EXPECT_EQ(detailsOf(row.file, entry), row.expected(row.file, row.size));
+        LocalTimes localTimes;
+        EXPECT_EQ(detailsOf(row.file, entry, localTimes), row.expected(row.file, row.size));
     }
 }
 
