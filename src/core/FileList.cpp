@@ -1,5 +1,6 @@
 #include "FileList.h"
 
+#include "SlicedSort.h"
 #include "platform/Native.h"
 
 #include <algorithm>
@@ -217,20 +218,22 @@ bool FileList::add(std::vector<std::string> paths, const std::function<bool()>& 
     }
     if (!platform::native::sortListRows(pass, goOn))
         return false;
-    // The pass's entries in their order, made between turns as well. Each
-    // chooser's text goes as the list's copy of it comes, so the pass is not
-    // held twice. Stamps go by the chooser's order; one taken by a pass that
-    // never lands is skipped.
+    // The pass's entries, made between turns as well, in the chooser's order:
+    // the texts are read in the order they were made, each going as the
+    // list's copy of it comes, so the pass is never held twice. Then they
+    // are put in the pass's order. Stamps go by the chooser's order; one
+    // taken by a pass that never lands is skipped.
     OwningEntries incoming;
     incoming.entries.reserve(paths.size());
     const Stamp firstStamp = std::exchange(nextStamp_, nextStamp_ + paths.size());
-    for (const platform::native::ListRowText& row : pass) {
-        std::string& path = paths[slot(row.row)];
-        incoming.entries.push_back({copyText(path), firstStamp + slot(row.row)});
+    for (std::string& path : paths) {
+        incoming.entries.push_back({copyText(path), firstStamp + incoming.entries.size()});
         std::string().swap(path);
         if (incoming.entries.size() % entriesBetweenQuestions == 0 && !goOn())
             return false;
     }
+    if (!slicedPermute(incoming.entries, pass, &platform::native::ListRowText::row, goOn))
+        return false;
     std::vector<platform::native::ListRowText>().swap(pass);
     Merged merged;
     for (Merge merge = Merge::ListChanged; count() > 0 && merge != Merge::Done;) {

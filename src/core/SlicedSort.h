@@ -57,3 +57,37 @@ bool slicedSort(std::vector<T>& items, Less less, const std::function<bool()>& g
     }
     return true;
 }
+
+// Puts `items` in the order `places` gives, in steps as short as
+// slicedSort's: the item at `places[at].*source` comes to `at`. In place,
+// one cycle of the permutation after another, so that no item is ever held
+// twice; a place done is marked by pointing at itself. One cycle can hold
+// nearly every item, so the loop is asked within cycles; stopped there, the
+// item held goes back, and the items are all still there, in no particular
+// order.
+template <class T, class Place, class Index>
+bool slicedPermute(std::vector<T>& items, std::vector<Place>& places, Index Place::*source,
+                   const std::function<bool()>& goOn)
+{
+    constexpr std::size_t movesBetweenQuestions = 256;
+    std::size_t moves = 0;
+    for (std::size_t start = 0; start < places.size(); ++start) {
+        if (static_cast<std::size_t>(places[start].*source) == start)
+            continue;
+        T held = std::move(items[start]);
+        std::size_t place = start;
+        for (auto taken = static_cast<std::size_t>(places[place].*source); taken != start;
+             taken = static_cast<std::size_t>(places[place].*source)) {
+            items[place] = std::move(items[taken]);
+            places[place].*source = static_cast<Index>(place);
+            place = taken;
+            if (++moves % movesBetweenQuestions == 0 && !goOn()) {
+                items[place] = std::move(held);
+                return false;
+            }
+        }
+        items[place] = std::move(held);
+        places[place].*source = static_cast<Index>(place);
+    }
+    return true;
+}

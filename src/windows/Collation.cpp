@@ -209,31 +209,7 @@ bool sortListRows(std::vector<ListRowText>& rows, const std::function<bool()>& g
     if (!slicedSort(keyed, [](const Keyed& left, const Keyed& right) { return left.key < right.key; }, goOn) ||
         !sortTies(keyed, rows, from, keys, goOn))
         return false;
-    // In place, one cycle of the permutation after another, so the rows are
-    // never held twice; a place done is marked by pointing at itself. One
-    // cycle can hold nearly every row, so the loop is asked within cycles;
-    // stopped there, the row held goes back, and the rows are still all
-    // there, in no particular order.
-    constexpr std::size_t movesBetweenQuestions = 256;
-    std::size_t moves = 0;
-    for (std::uint32_t start = 0; start < keyed.size(); ++start) {
-        if (keyed[start].at == start)
-            continue;
-        const ListRowText held = rows[start];
-        std::uint32_t place = start;
-        for (std::uint32_t taken = keyed[place].at; taken != start; taken = keyed[place].at) {
-            rows[place] = rows[taken];
-            keyed[place].at = place;
-            place = taken;
-            if (++moves % movesBetweenQuestions == 0 && !goOn()) {
-                rows[place] = held;
-                return false;
-            }
-        }
-        rows[place] = held;
-        keyed[place].at = place;
-    }
-    return true;
+    return slicedPermute(rows, keyed, &Keyed::at, goOn);
 }
 
 }  // namespace platform::native
