@@ -72,7 +72,9 @@ void measureResponsiveness(WindowDriver& driver, Report& report)
 
 void measureScrolling(WindowDriver& driver, BareListView& bare, Report& report)
 {
-    const ScrollTimes times = measureScrollGaps(driver, bare, sized(100'000), leastPairs);
+    // A longest page is one page in 250, the one that met whatever else the
+    // machine did: its pairs spread widely, and seven steady their median.
+    const ScrollTimes times = measureScrollGaps(driver, bare, sized(100'000), 7);
     const int files = times.program.files;
     addScrollGapsRow(report, times.program);
     addBareRow(report, "scroll, median page vs bare list view", files, times.medianPage);
@@ -89,7 +91,7 @@ void measureLists(WindowDriver& driver, BareListView& bare, Report& report)
         int paths;
         int rounds;
     };
-    for (const Size size : {Size{10'000, 5}, Size{100'000, 3}, Size{1'000'000, 3}}) {
+    for (const Size size : {Size{10'000, 5}, Size{100'000, 5}, Size{1'000'000, 3}}) {
         // The bare list view's sort keys take seconds for a million paths,
         // where the add is held to a byte sort alone.
         const bool inUserLocale = size.paths < 1'000'000;
@@ -123,7 +125,9 @@ void measurePastes(WindowDriver& driver, Report& report)
 void measureFolders(WindowDriver& driver, Report& report)
 {
     const FolderOfFiles folder(sized(100'000));
-    reportFolder(report, measureFolder(driver, folder, leastPairs), prefix);
+    // The bare walk's time moves with the state of the system's caches: five
+    // pairs rather than three.
+    reportFolder(report, measureFolder(driver, folder, 5), prefix);
     // Seen from another program, which the window's own turns do not show:
     // a start's pass runs before the loop does, and a handed-over one inside
     // the message that brought it.
