@@ -8,6 +8,8 @@
 
 // Files dragged from Explorer and dropped on a window. While the window does
 // not take them the pointer over it shows that a drop would not be taken.
+// It takes the window's procedure and its GWLP_USERDATA for as long as it
+// lives: for a control whose owner keeps nothing there.
 class FileDropTarget {
 public:
     using Handler = std::function<void(std::vector<std::string> paths)>;
