@@ -1,7 +1,6 @@
 #include "Win32Window.h"
 
 #include "WindowText.h"
-#include "platform/Native.h"
 
 void Win32Window::setCaption(const std::string& caption)
 {
@@ -12,9 +11,11 @@ void Win32Window::show()
 {
     if (IsWindowVisible(window_))
         return;
+    // Not painted here but at the loop's next turn, one control at a time,
+    // answering other programs' messages in between: painted whole at once,
+    // the window kept them waiting through one long stretch under wine,
+    // longer the busier the machine.
     ShowWindow(window_, SW_SHOWDEFAULT);
-    if (!UpdateWindow(window_))
-        platform::native::raiseLastSystemError("UpdateWindow");
 }
 
 namespace {
