@@ -130,8 +130,9 @@ void measureFolders(WindowDriver& driver, Report& report)
     reportFolder(report, measureFolder(driver, folder, 5), prefix);
     // Seen from another program, which the window's own turns do not show:
     // a start's pass runs before the loop does, and a handed-over one inside
-    // the message that brought it.
-    const StartWaits waits = measureStartWaits(driver, folder.path(), folder.files(), leastPairs);
+    // the message that brought it. A longest wait is the one question that
+    // met whatever else the machine did: seven pairs steady its median.
+    const StartWaits waits = measureStartWaits(driver, folder.path(), folder.files(), 7);
     const std::string files = count(waits.files);
     addBareRow(report, "another program's longest wait, handed over vs bare window", waits.files,
                waits.handOverAgainstBare);
