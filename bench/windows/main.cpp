@@ -30,6 +30,10 @@
 namespace {
 
 const std::string prefix = "windows: ";
+// A longest figure (a page, another program's wait) is the one moment in
+// thousands that met whatever else the machine did: its pairs spread
+// widely, and seven steady their median.
+constexpr int longestFigurePairs = 7;
 
 // The program's figure beside its bare counterpart's.
 void addBareRow(Report& report, const std::string& measure, int size, const PairedRatio& paired)
@@ -72,9 +76,7 @@ void measureResponsiveness(WindowDriver& driver, Report& report)
 
 void measureScrolling(WindowDriver& driver, BareListView& bare, Report& report)
 {
-    // A longest page is one page in 250, the one that met whatever else the
-    // machine did: its pairs spread widely, and seven steady their median.
-    const ScrollTimes times = measureScrollGaps(driver, bare, sized(100'000), 7);
+    const ScrollTimes times = measureScrollGaps(driver, bare, sized(100'000), longestFigurePairs);
     const int files = times.program.files;
     addScrollGapsRow(report, times.program);
     addBareRow(report, "scroll, median page vs bare list view", files, times.medianPage);
@@ -130,9 +132,8 @@ void measureFolders(WindowDriver& driver, Report& report)
     reportFolder(report, measureFolder(driver, folder, 5), prefix);
     // Seen from another program, which the window's own turns do not show:
     // a start's pass runs before the loop does, and a handed-over one inside
-    // the message that brought it. A longest wait is the one question that
-    // met whatever else the machine did: seven pairs steady its median.
-    const StartWaits waits = measureStartWaits(driver, folder.path(), folder.files(), 7);
+    // the message that brought it.
+    const StartWaits waits = measureStartWaits(driver, folder.path(), folder.files(), longestFigurePairs);
     const std::string files = count(waits.files);
     addBareRow(report, "another program's longest wait, handed over vs bare window", waits.files,
                waits.handOverAgainstBare);
